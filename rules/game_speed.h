@@ -1,0 +1,30 @@
+#pragma once
+
+#include "clock.h"
+
+#include <cstdint>
+#include <string>
+
+namespace rules {
+
+// Empty passes of the busy loop that a game window times when it loads.
+inline constexpr std::int32_t CalibrationPasses = 1'000'000;
+// Turns the loop's seconds into the tick period in milliseconds.
+inline constexpr std::int16_t SpeedFactor = 400;
+
+struct GameSpeed {
+    float speed = 0;           // the loop's seconds times SpeedFactor, unrounded: what the player is told
+    std::int32_t interval = 0; // the tick period in milliseconds: what the timer runs on
+};
+
+// Times the busy loop against the clock. Blocks the calling thread for the loop's length.
+GameSpeed CalibrateGameSpeed(Clock& clock);
+
+// The message that tells the player the measured speed: "Game speed = 21.875".
+std::string GameSpeedReport(float speed);
+
+// The busy loop alone: CalibrationPasses empty passes of a double-precision counter.
+// Public so that a benchmark can time it without a clock in between.
+void RunCalibrationLoop();
+
+} // namespace rules

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs, through apt-get, whatever the game needs to build, run and be tested on Debian 12.
+# Packages already present are left alone; nothing is fetched when all are there.
+set -euo pipefail
+
+packages=(
+    cmake g++ make pkg-config
+    libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev fonts-dejavu-core
+    libx11-dev libxtst-dev
+    xvfb xauth xdotool x11-utils imagemagick faketime
+    desktop-file-utils appstream
+    binutils-mingw-w64-i686
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "Installing ${missing[*]} needs root or sudo." >&2; exit 1; }
+    sudo=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -q
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The one test command: installs what is missing, builds, and runs every test.
+# Pass "asan" to run the same tests on the AddressSanitizer + UBSan build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+preset=${1:-default}
+bash scripts/install-deps.sh
+bash scripts/build.sh "$preset"
+# The window tests run without a display on Qt's offscreen platform.
+export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+chmod 700 "$XDG_RUNTIME_DIR"
+ctest --preset "$preset"
