@@ -1,0 +1,138 @@
+// Compiles the executable's Windows resource script with the MinGW resource compiler and
+// reads back what a Windows build would carry: icon group 1 with images 30001 and 30002, and
+// the version record 1.00 in US English with code page 1200.
+#include "support/gif_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Resource {
+    int type = 0;
+    int name = 0;
+    int language = 0;
+    std::vector<std::uint8_t> data;
+};
+
+int Le16(const std::vector<std::uint8_t>& b, std::size_t at) { return b[at] | (b[at + 1] << 8); }
+std::uint32_t Le32(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return static_cast<std::uint32_t>(Le16(b, at)) | static_cast<std::uint32_t>(Le16(b, at + 2)) << 16;
+}
+
+// The .res format: a header per resource (sizes, then type and name as 0xFFFF + number),
+// each header and each data block aligned to four bytes. The first, empty entry is skipped.
+std::vector<Resource> ReadRes(const std::vector<std::uint8_t>& bytes) {
+    std::vector<Resource> resources;
+    std::size_t at = 0;
+    while (at + 8 <= bytes.size()) {
+        const std::uint32_t dataSize = Le32(bytes, at);
+        const std::uint32_t headerSize = Le32(bytes, at + 4);
+        Resource r;
+        if (Le16(bytes, at + 8) != 0xFFFF || Le16(bytes, at + 12) != 0xFFFF)
+            throw std::runtime_error("named resources are not expected");
+        r.type = Le16(bytes, at + 10);
+        r.name = Le16(bytes, at + 14);
+        r.language = Le16(bytes, at + 16 + 6);
+        const std::size_t data = at + headerSize;
+        r.data.assign(bytes.begin() + static_cast<std::ptrdiff_t>(data),
+                      bytes.begin() + static_cast<std::ptrdiff_t>(data + dataSize));
+        if (dataSize > 0)
+            resources.push_back(r);
+        at = (data + dataSize + 3) & ~std::size_t{3};
+    }
+    return resources;
+}
+
+std::u16string Utf16(const std::string& ascii) { return {ascii.begin(), ascii.end()}; }
+
+bool Contains(const std::vector<std::uint8_t>& data, const std::u16string& text) {
+    std::vector<std::uint8_t> needle;
+    for (char16_t c : text) {
+        needle.push_back(static_cast<std::uint8_t>(c & 0xFF));
+        needle.push_back(static_cast<std::uint8_t>(c >> 8));
+    }
+    return std::search(data.begin(), data.end(), needle.begin(), needle.end()) != data.end();
+}
+
+// The value that follows a key in a version block, as UTF-16 text.
+bool HasStringValue(const std::vector<std::uint8_t>& data, const std::string& key, const std::string& value) {
+    std::u16string keyed = Utf16(key);
+    keyed.push_back(u'\0');
+    std::vector<std::uint8_t> needle;
+    for (char16_t c : keyed) {
+        needle.push_back(static_cast<std::uint8_t>(c & 0xFF));
+        needle.push_back(static_cast<std::uint8_t>(c >> 8));
+    }
+    auto found = std::search(data.begin(), data.end(), needle.begin(), needle.end());
+    if (found == data.end())
+        return false;
+    std::size_t at = static_cast<std::size_t>(found - data.begin()) + needle.size();
+    at = (at + 3) & ~std::size_t{3};
+    std::u16string read;
+    for (; at + 1 < data.size() && Le16(data, at) != 0; at += 2)
+        read.push_back(static_cast<char16_t>(Le16(data, at)));
+    return read == Utf16(value);
+}
+
+TEST(VersionRecord, WindowsResourcesCompileToIconGroupAndVersion) {
+    if (std::system("command -v i686-w64-mingw32-windres >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "the MinGW resource compiler (binutils-mingw-w64-i686) is not installed";
+    const fs::path out = fs::temp_directory_path() / ("pondrigo-" + std::to_string(::getpid()) + ".res");
+    const std::string command = "cd '" + std::string(PONDRIGO_SOURCE_DIR) +
+                                "/windows' && i686-w64-mingw32-windres --preprocessor=cpp -O res pondrigo.rc '" +
+                                out.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const std::vector<Resource> resources = ReadRes(ReadBytes(out.string()));
+    fs::remove(out);
+
+    std::map<std::pair<int, int>, Resource> byId;
+    for (const Resource& r : resources) {
+        EXPECT_EQ(r.language, 0x0409) << r.type << "/" << r.name;
+        byId[{r.type, r.name}] = r;
+    }
+    constexpr int Icon = 3, GroupIcon = 14, Version = 16;
+    ASSERT_EQ(byId.size(), 4u);
+
+    const std::string pictures = std::string(PONDRIGO_SOURCE_DIR) + "/windows/pictures/";
+    ASSERT_TRUE(byId.count({GroupIcon, 1}));
+    const auto& group = byId[{GroupIcon, 1}].data;
+    ASSERT_EQ(Le16(group, 4), 2);
+    EXPECT_EQ(group[6], 32);
+    EXPECT_EQ(Le16(group, 6 + 12), 30001);
+    EXPECT_EQ(group[6 + 14], 16);
+    EXPECT_EQ(Le16(group, 6 + 14 + 12), 30002);
+    EXPECT_EQ(byId[std::make_pair(Icon, 30001)].data, ReadBytes(pictures + "icon-30001.bin"));
+    EXPECT_EQ(byId[std::make_pair(Icon, 30002)].data, ReadBytes(pictures + "icon-30002.bin"));
+
+    ASSERT_TRUE(byId.count({Version, 1}));
+    const auto& version = byId[{Version, 1}].data;
+    // VS_FIXEDFILEINFO follows "VS_VERSION_INFO" and its padding.
+    std::size_t fixed = 0;
+    for (std::size_t at = 0; at + 4 <= version.size(); at += 4)
+        if (Le32(version, at) == 0xFEEF04BD) {
+            fixed = at;
+            break;
+        }
+    ASSERT_NE(fixed, 0u);
+    EXPECT_EQ(Le32(version, fixed + 8), 0x00010000u);  // file version 1.0
+    EXPECT_EQ(Le32(version, fixed + 12), 0u);          // .0.0
+    EXPECT_EQ(Le32(version, fixed + 16), 0x00010000u); // product version 1.0
+    EXPECT_EQ(Le32(version, fixed + 20), 0u);
+    EXPECT_EQ(Le32(version, fixed + 32), 0x4u);        // 32-bit Windows
+    EXPECT_EQ(Le32(version, fixed + 36), 0x1u);        // an application
+    EXPECT_TRUE(Contains(version, Utf16("040904B0")));
+    EXPECT_TRUE(HasStringValue(version, "FileVersion", "1.00"));
+    EXPECT_TRUE(HasStringValue(version, "ProductVersion", "1.00"));
+    // Translation: language 0x0409, code page 1200 (0x04B0).
+    const std::vector<std::uint8_t> translation = {0x09, 0x04, 0xB0, 0x04};
+    EXPECT_NE(std::search(version.begin(), version.end(), translation.begin(), translation.end()), version.end());
+}
+
+} // namespace
