@@ -1,0 +1,113 @@
+#include "form.h"
+
+#include "message_box.h"
+#include "program_icon.h"
+#include "twips.h"
+#include "virtual_keys.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+
+namespace platform {
+
+Form::Form(const QString& caption, QColor background) : QWidget(nullptr), m_background(background) {
+    setWindowTitle(caption);
+    setWindowIcon(ProgramIcon());
+    // A title bar with the icon and its system menu and a close box, nothing else.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // Equal minimum and maximum sizes: the frame cannot be resized.
+    setFixedSize(TwipsToPixels(ClientWidthTwips), TwipsToPixels(ClientHeightTwips));
+    // The windows have no buttons of their own that could take the keys (Form3's buttons
+    // take the focus themselves), so a game window takes the keyboard.
+    setFocusPolicy(Qt::StrongFocus);
+    // The instance outlives its loads: closing only unloads.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void Form::Show() {
+    if (m_loading)
+        return;
+    if (!m_loaded) {
+        m_loading = true;
+        CreateControls();
+        CentreOnScreen();
+        m_loaded = true;
+        RunHandler([this] { Form_Load(); });
+        m_loading = false;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::CentreOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+}
+
+void Form::Unload() {
+    DestroyControls();
+    m_loaded = false;
+}
+
+void Form::Form_Keyup(std::int16_t, std::int16_t) {}
+
+void Form::RunHandler(const std::function<void()>& handler) {
+    ++m_handlersRunning;
+    handler();
+    --m_handlersRunning;
+    update();
+    if (m_handlersRunning == 0 && m_closeWaiting) {
+        m_closeWaiting = false;
+        close();
+    }
+}
+
+void Form::MsgBox(const QString& text) {
+    // The box is modal and paints over the window: show the pictures where the handler has
+    // put them so far (a crash box shows the cars still crashed).
+    update();
+    platform::MsgBox(this, text);
+}
+
+void Form::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), m_background);
+    // Back to front; smoothing stays off, so pixel art stays sharp at any screen scale.
+    const std::vector<const PictureControl*> pictures = Pictures();
+    for (auto it = pictures.rbegin(); it != pictures.rend(); ++it) {
+        if (*it)
+            painter.drawPixmap(TwipsToPixels((*it)->left, (*it)->top), (*it)->Picture());
+    }
+}
+
+void Form::keyReleaseEvent(QKeyEvent* event) {
+    // A held key repeats; the game acts on the one real release at the end.
+    if (event->isAutoRepeat() || !m_loaded)
+        return;
+    const std::int16_t keyCode = VirtualKeyCode(event->key());
+    const std::int16_t shift = ShiftState(event->modifiers());
+    RunHandler([&] { Form_Keyup(keyCode, shift); });
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    if (m_handlersRunning > 0) {
+        // A handler is waiting in a message box and will use the controls once it is
+        // dismissed; unload when it has finished.
+        m_closeWaiting = true;
+        event->ignore();
+        return;
+    }
+    if (m_loaded)
+        Unload();
+    event->accept();
+}
+
+} // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QTimer>
+
+#include <cstdint>
+#include <functional>
+
+namespace platform {
+
+// A window's tick: while enabled with an interval above 0, the handler runs once per
+// interval on the event thread.
+class TimerControl {
+public:
+    TimerControl(std::function<void()> handler, std::int32_t interval, bool enabled);
+
+    void SetEnabled(bool enabled);
+    bool Enabled() const { return m_enabled; }
+    // In milliseconds. 0 means the timer never fires; a negative interval is taken as 0.
+    void SetInterval(std::int32_t interval);
+    std::int32_t Interval() const { return m_interval; }
+    // True while the timer is really counting towards a tick.
+    bool IsRunning() const { return m_timer.isActive(); }
+
+    // What happens when the interval has elapsed: the handler runs, unless an earlier tick of
+    // this timer is still running. Public so that a tick can also be driven at a chosen moment.
+    void Tick();
+
+private:
+    void Apply();
+
+    QTimer m_timer;
+    std::function<void()> m_handler;
+    std::int32_t m_interval;
+    bool m_enabled;
+    bool m_inTick = false;
+};
+
+} // namespace platform

@@ -1,0 +1,64 @@
+#include "form1.h"
+
+#include "rules/collision.h"
+#include "rules/game_speed.h"
+#include "rules/playfield.h"
+
+#include "platform/system_colours.h"
+#include "platform/virtual_keys.h"
+
+using rules::Direction;
+using rules::StepCar;
+namespace keys = platform::keys;
+
+Form1::Form1(GameServices services)
+    : Form(QStringLiteral("Tarquel's Pondrigo"), platform::ActiveBorderColour()), m_services(services) {}
+
+void Form1::CreateControls() {
+    Timer1 = std::make_unique<platform::TimerControl>([this] { RunHandler([this] { Timer1_Timer(); }); }, 1, true);
+    Image2 = std::make_unique<platform::PictureControl>(QStringLiteral(":/pictures/green_car.gif"), 120, 120);
+    Image1 = std::make_unique<platform::PictureControl>(QStringLiteral(":/pictures/red_car.gif"), 3960, 2520);
+}
+
+void Form1::DestroyControls() {
+    Timer1.reset();
+    Image2.reset();
+    Image1.reset();
+}
+
+std::vector<const platform::PictureControl*> Form1::Pictures() const { return {Image2.get(), Image1.get()}; }
+
+void Form1::Form_Load() {
+    // The timer keeps running through the load: its ticks find the cars at their start
+    // places and change nothing.
+    const rules::GameSpeed measured = rules::CalibrateGameSpeed(m_services.clock);
+    Timer1->SetInterval(measured.interval);
+    MsgBox(QString::fromStdString(rules::GameSpeedReport(measured.speed)));
+    MsgBox(QStringLiteral("player 1 controls = d:up c:down x:left v:right"));
+    MsgBox(QStringLiteral("player 2 controls = up:up down:down left:left right:right"));
+}
+
+void Form1::Form_Keyup(std::int16_t KeyCode, std::int16_t) {
+    switch (KeyCode) {
+    case keys::Left: StepCar(*Image1, Direction::Left); break;
+    case keys::Up: StepCar(*Image1, Direction::Up); break;
+    case keys::Right: StepCar(*Image1, Direction::Right); break;
+    case keys::Down: StepCar(*Image1, Direction::Down); break;
+    case keys::D: StepCar(*Image2, Direction::Up); break;
+    case keys::C: StepCar(*Image2, Direction::Down); break;
+    case keys::X: StepCar(*Image2, Direction::Left); break;
+    case keys::V: StepCar(*Image2, Direction::Right); break;
+    default: break;
+    }
+}
+
+void Form1::Timer1_Timer() {
+    if (rules::CarsCollide(*Image1, *Image2)) {
+        MsgBox(QStringLiteral("Bang! You flop!"));
+        Image1->top = 2520;
+        Image1->left = 3960;
+        Image2->top = 120;
+        Image2->left = 120;
+    }
+    rules::ClampToPlayfield(*Image1, *Image2);
+}

@@ -1,0 +1,82 @@
+#include "form2.h"
+
+#include "rules/collision.h"
+#include "rules/computer_car.h"
+#include "rules/game_speed.h"
+#include "rules/parking_bay.h"
+#include "rules/playfield.h"
+
+#include "platform/system_colours.h"
+#include "platform/virtual_keys.h"
+
+using rules::Direction;
+using rules::StepCar;
+namespace keys = platform::keys;
+
+const QString Form2::IntroText = QStringLiteral(" The aim of this game is to park your car in the parking ")
+                                 + QStringLiteral("bay without the computer car bumping into your car.  Be careful ")
+                                 + QStringLiteral("the other driver is faster but a litle wild!  player 1 controls ")
+                                 + QStringLiteral("= up:up down:down left:left right:right");
+
+Form2::Form2(GameServices services)
+    : Form(QStringLiteral("Tarquel's Pondrigo"), platform::ActiveBorderColour()), m_services(services) {}
+
+void Form2::CreateControls() {
+    Timer1 = std::make_unique<platform::TimerControl>([this] { RunHandler([this] { Timer1_Timer(); }); }, 1, true);
+    Image1 = std::make_unique<platform::PictureControl>(QStringLiteral(":/pictures/red_car.gif"), 1995, 240);
+    Image2 = std::make_unique<platform::PictureControl>(QStringLiteral(":/pictures/green_car.gif"), 120, 120);
+    imgBay = std::make_unique<platform::PictureControl>(QStringLiteral(":/pictures/bay.gif"), 1950, 150);
+}
+
+void Form2::DestroyControls() {
+    Timer1.reset();
+    Image1.reset();
+    Image2.reset();
+    imgBay.reset();
+}
+
+std::vector<const platform::PictureControl*> Form2::Pictures() const {
+    return {Image1.get(), Image2.get(), imgBay.get()};
+}
+
+void Form2::Form_Load() {
+    // No tick may run while the player reads the messages.
+    Timer1->SetEnabled(false);
+    MsgBox(IntroText);
+    Image1->left = 4000;
+    Image1->top = 2500;
+    const rules::GameSpeed measured = rules::CalibrateGameSpeed(m_services.clock);
+    Timer1->SetInterval(measured.interval);
+    MsgBox(QString::fromStdString(rules::GameSpeedReport(measured.speed)));
+    Timer1->SetEnabled(true);
+}
+
+void Form2::Form_Keyup(std::int16_t KeyCode, std::int16_t) {
+    switch (KeyCode) {
+    case keys::Left: StepCar(*Image1, Direction::Left); break;
+    case keys::Up: StepCar(*Image1, Direction::Up); break;
+    case keys::Right: StepCar(*Image1, Direction::Right); break;
+    case keys::Down: StepCar(*Image1, Direction::Down); break;
+    default: break;
+    }
+}
+
+void Form2::Timer1_Timer() {
+    if (rules::CarsCollide(*Image1, *Image2)) {
+        MsgBox(QStringLiteral("Bang! You flop!"));
+        RestartRound();
+    }
+    rules::ClampToPlayfield(*Image1, *Image2);
+    rules::WanderComputerCar(*Image2, m_services.random);
+    if (rules::CarIsParked(*Image1)) {
+        MsgBox(QStringLiteral("Nice parking slick!"));
+        RestartRound();
+    }
+}
+
+void Form2::RestartRound() {
+    Image1->left = 4000;
+    Image1->top = 2500;
+    Image2->top = 120;
+    Image2->left = 120;
+}

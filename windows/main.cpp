@@ -1,0 +1,19 @@
+#include "form3.h"
+#include "game_services.h"
+
+#include "platform/application.h"
+#include "platform/clock_seeded_random.h"
+#include "platform/system_clock.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    platform::PrepareApplication(application);
+
+    platform::SystemClock clock;
+    platform::ClockSeededRandom random(clock);
+    Form3 options(GameServices{clock, random});
+    options.Show();
+    return application.exec();
+}
