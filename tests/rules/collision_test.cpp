@@ -17,6 +17,8 @@ struct CrashCase {
     bool crash;
 };
 
+void PrintTo(const CrashCase& c, std::ostream* out) { *out << c.name; }
+
 CarSprite Car(float left, float top) { return CarSprite{left, top, 510, 570}; }
 
 class CarsCollideTable : public ::testing::TestWithParam<CrashCase> {};

@@ -20,6 +20,8 @@ struct CalibrationCase {
     const char* report;
 };
 
+void PrintTo(const CalibrationCase& c, std::ostream* out) { *out << c.name; }
+
 class Calibration : public ::testing::TestWithParam<CalibrationCase> {};
 
 TEST_P(Calibration, SpeedIntervalAndReport) {

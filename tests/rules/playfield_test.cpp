@@ -17,6 +17,8 @@ struct ClampCase {
     float expectedLeft, expectedTop;
 };
 
+void PrintTo(const ClampCase& c, std::ostream* out) { *out << c.name; }
+
 class ClampOneCar : public ::testing::TestWithParam<ClampCase> {};
 
 TEST_P(ClampOneCar, AsFirstAndAsSecondCar) {

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "form3.h"
+#include "support/message_box_answerer.h"
+#include "support/scripted_clock.h"
+#include "support/scripted_random.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+
+// The program as the player starts it, with a scripted clock and random source: Form3 open,
+// and a player at hand to answer the message boxes.
+class GameFixture : public ::testing::Test {
+protected:
+    // Clock readings 0 and 25 s measure a speed of 10000: a 10 s tick, so that no tick comes
+    // by itself while a test drives ticks one by one.
+    static constexpr float SlowTickEnd = 25;
+
+    void SetUp() override {
+        clock.Hold(0);
+        options = std::make_unique<Form3>(GameServices{clock, random});
+        options->Show();
+    }
+
+    void TearDown() override {
+        if (Form1* form = options->Form1Instance())
+            form->close();
+        if (Form2* form = options->Form2Instance())
+            form->close();
+        options->close();
+        options.reset();
+    }
+
+    // Opens a game window through its button, the calibration reading `start` then `end`.
+    Form1& OpenTwoPlayer(MessageBoxAnswerer& player, float start = 0, float end = SlowTickEnd) {
+        clock.Queue(start);
+        clock.Queue(end);
+        options->TwoPlayer->click();
+        static_cast<void>(player);
+        return *options->Form1Instance();
+    }
+    Form2& OpenOnePlayer(MessageBoxAnswerer& player, float start = 0, float end = SlowTickEnd) {
+        clock.Queue(start);
+        clock.Queue(end);
+        options->OnePlayer->click();
+        static_cast<void>(player);
+        return *options->Form2Instance();
+    }
+
+    ScriptedClock clock;
+    ScriptedRandom random;
+    std::unique_ptr<Form3> options;
+};
+
+inline void Place(platform::PictureControl& car, float left, float top) {
+    car.left = left;
+    car.top = top;
+}

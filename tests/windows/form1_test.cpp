@@ -1,0 +1,153 @@
+#include "support/game_fixture.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+class TwoPlayer : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        form = &OpenTwoPlayer(player);
+        loadMessages = static_cast<int>(player.Boxes().size());
+    }
+    QStringList MessagesSinceLoad() const { return player.Texts().mid(loadMessages); }
+    QString Cars() const {
+        return QStringLiteral("%1,%2 %3,%4")
+            .arg(form->Image1->left)
+            .arg(form->Image1->top)
+            .arg(form->Image2->left)
+            .arg(form->Image2->top);
+    }
+
+    MessageBoxAnswerer player;
+    Form1* form = nullptr;
+    int loadMessages = 0;
+};
+
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* cars; // Image1 then Image2 after one release, from the start places
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
+
+class TwoPlayerKeys : public TwoPlayer, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(TwoPlayerKeys, OneReleaseOneStep) {
+    const KeyCase& c = GetParam();
+    QTest::keyRelease(form, c.key, c.modifiers);
+    EXPECT_EQ(Cars(), c.cars);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeyMap, TwoPlayerKeys,
+    ::testing::Values(KeyCase{"LeftArrow", Qt::Key_Left, Qt::NoModifier, "3860,2520 120,120"},
+                      KeyCase{"UpArrow", Qt::Key_Up, Qt::NoModifier, "3960,2420 120,120"},
+                      KeyCase{"RightArrow", Qt::Key_Right, Qt::NoModifier, "4060,2520 120,120"},
+                      KeyCase{"DownArrow", Qt::Key_Down, Qt::NoModifier, "3960,2620 120,120"},
+                      KeyCase{"D", Qt::Key_D, Qt::NoModifier, "3960,2520 120,20"},
+                      KeyCase{"C", Qt::Key_C, Qt::NoModifier, "3960,2520 120,220"},
+                      KeyCase{"X", Qt::Key_X, Qt::NoModifier, "3960,2520 20,120"},
+                      KeyCase{"V", Qt::Key_V, Qt::NoModifier, "3960,2520 220,120"},
+                      KeyCase{"ShiftD", Qt::Key_D, Qt::ShiftModifier, "3960,2520 120,20"},
+                      KeyCase{"CtrlV", Qt::Key_V, Qt::ControlModifier, "3960,2520 220,120"},
+                      KeyCase{"ShiftLeftArrow", Qt::Key_Left, Qt::ShiftModifier, "3860,2520 120,120"},
+                      KeyCase{"W", Qt::Key_W, Qt::NoModifier, "3960,2520 120,120"},
+                      KeyCase{"A", Qt::Key_A, Qt::NoModifier, "3960,2520 120,120"},
+                      KeyCase{"S", Qt::Key_S, Qt::NoModifier, "3960,2520 120,120"},
+                      KeyCase{"Space", Qt::Key_Space, Qt::NoModifier, "3960,2520 120,120"},
+                      KeyCase{"Enter", Qt::Key_Return, Qt::NoModifier, "3960,2520 120,120"},
+                      KeyCase{"ShiftAlone", Qt::Key_Shift, Qt::ShiftModifier, "3960,2520 120,120"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TwoPlayer, AHeldKeyMovesItsCarOnceWhenReleased) {
+    // While a key is held the desktop repeats it; only the final, real release counts.
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), true);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(form, &press);
+        QApplication::sendEvent(form, &release);
+    }
+    EXPECT_EQ(Cars(), "3960,2520 120,120");
+    QTest::keyRelease(form, Qt::Key_Left);
+    EXPECT_EQ(Cars(), "3860,2520 120,120");
+}
+
+TEST_F(TwoPlayer, KeysPushCarsOutUntilTheNextTickPutsThemBack) {
+    QTest::keyRelease(form, Qt::Key_X);
+    QTest::keyRelease(form, Qt::Key_D);
+    QTest::keyRelease(form, Qt::Key_Down);
+    QTest::keyRelease(form, Qt::Key_Right);
+    QTest::keyRelease(form, Qt::Key_Right);
+    EXPECT_EQ(Cars(), "4160,2620 20,20");
+    form->Timer1->Tick();
+    EXPECT_EQ(Cars(), "4150,2520 120,120");
+    EXPECT_TRUE(MessagesSinceLoad().isEmpty());
+}
+
+TEST_F(TwoPlayer, ACrashIsTestedWhereTheCarsStandBeforeTheyArePutBack) {
+    Place(*form->Image1, 60, 120);
+    Place(*form->Image2, 620, 120);
+    QTest::keyRelease(form, Qt::Key_Left);
+    EXPECT_EQ(form->Image1->left, -40);
+    form->Timer1->Tick();
+    EXPECT_TRUE(MessagesSinceLoad().isEmpty()) << "560 apart before the boundary rule: no crash";
+    EXPECT_EQ(Cars(), "120,120 620,120");
+    form->Timer1->Tick();
+    EXPECT_EQ(MessagesSinceLoad(), QStringList{"Bang! You flop!"});
+    EXPECT_EQ(Cars(), "3960,2520 120,120");
+}
+
+TEST_F(TwoPlayer, ACrashKeepsTheCarsInPlaceUntilOkThenPutsThemBack) {
+    Place(*form->Image1, 1000, 1000);
+    Place(*form->Image2, 1300, 1400);
+    player.SetNote([this] { return Cars(); });
+    form->Timer1->Tick();
+    ASSERT_EQ(MessagesSinceLoad(), QStringList{"Bang! You flop!"});
+    EXPECT_EQ(player.Boxes().back().note, "1000,1000 1300,1400");
+    EXPECT_EQ(Cars(), "3960,2520 120,120");
+}
+
+TEST_F(TwoPlayer, OverlapBetweenTwoTicksIsNeverSeen) {
+    Place(*form->Image2, 1000, 1000);
+    Place(*form->Image1, 1800, 1000);
+    for (int step = 0; step < 16; ++step)
+        QTest::keyRelease(form, Qt::Key_Left); // drives Image1 right across Image2
+    form->Timer1->Tick();
+    EXPECT_TRUE(MessagesSinceLoad().isEmpty());
+    EXPECT_EQ(Cars(), "200,1000 1000,1000");
+}
+
+TEST_F(TwoPlayer, EveryTickOnOverlappingCarsIsACrash) {
+    for (int round = 0; round < 3; ++round) {
+        Place(*form->Image1, 500, 500);
+        Place(*form->Image2, 500, 500);
+        form->Timer1->Tick();
+    }
+    EXPECT_EQ(MessagesSinceLoad().size(), 3);
+}
+
+TEST_F(TwoPlayer, WithARealOneMillisecondTickOnlyOneCrashBoxOpensAtATime) {
+    // Load again with a clock that measures a 1 ms tick.
+    form->close();
+    clock.Queue(0);
+    clock.Queue(0.0025f);
+    options->TwoPlayer->click();
+    ASSERT_EQ(form->Timer1->Interval(), 1);
+    ASSERT_TRUE(form->Timer1->IsRunning());
+
+    const std::size_t before = player.Boxes().size();
+    player.HoldEachBoxFor(300);
+    Place(*form->Image1, 2000, 1000);
+    Place(*form->Image2, 2000, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(player.Boxes().size(), before + 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(Cars(), QStringLiteral("3960,2520 120,120"), 2000);
+    QTest::qWait(100); // more ticks after the reset: nothing overlaps now
+    EXPECT_EQ(player.Boxes().size(), before + 1);
+    EXPECT_EQ(player.MostOpenAtOnce(), 1);
+}
+
+} // namespace

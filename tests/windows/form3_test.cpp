@@ -1,0 +1,199 @@
+#include "support/game_fixture.h"
+
+#include "platform/message_box.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+using StartUp = GameFixture;
+
+QString Where(const platform::PictureControl* car) {
+    return car ? QStringLiteral("%1,%2").arg(car->left).arg(car->top) : QStringLiteral("none");
+}
+
+int VisibleWindows() {
+    int visible = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible())
+            ++visible;
+    return visible;
+}
+
+TEST_F(StartUp, OnlyTheOptionsWindowWithTheKeyboardOnOnePlayer) {
+    EXPECT_TRUE(options->isVisible());
+    EXPECT_EQ(options->windowTitle(), "Tarquel's Pondrigo - Options");
+    EXPECT_EQ(VisibleWindows(), 1);
+    EXPECT_EQ(options->Form1Instance(), nullptr);
+    EXPECT_EQ(options->Form2Instance(), nullptr);
+    EXPECT_EQ(clock.Reads(), 0) << "nothing is measured before a game window loads";
+
+    EXPECT_EQ(options->focusWidget(), options->OnePlayer);
+    EXPECT_EQ(options->Lable1->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(options->OnePlayer->nextInFocusChain(), options->TwoPlayer);
+    EXPECT_EQ(options->OnePlayer->text(), "One player");
+    EXPECT_EQ(options->TwoPlayer->text(), "Two player");
+    EXPECT_EQ(options->Lable1->text(), "Options");
+    EXPECT_TRUE(options->Lable1->font().bold());
+    EXPECT_EQ(options->Lable1->font().pointSize(), 18);
+}
+
+TEST_F(StartUp, TwoPlayerLoadsWithItsThreeMessagesWhileItsTimerRuns) {
+    MessageBoxAnswerer player([this] {
+        Form1* form = options->Form1Instance();
+        return QStringLiteral("enabled=%1 interval=%2 shown=%3")
+            .arg(form->Timer1->Enabled())
+            .arg(form->Timer1->Interval())
+            .arg(form->isVisible());
+    });
+    Form1& form = OpenTwoPlayer(player, 100, 100.0546875f);
+    EXPECT_EQ(player.Texts(), (QStringList{"Game speed = 21.875", "player 1 controls = d:up c:down x:left v:right",
+                                           "player 2 controls = up:up down:down left:left right:right"}));
+    for (const auto& box : player.Boxes()) {
+        EXPECT_EQ(box.note, "enabled=1 interval=22 shown=0") << box.text.toStdString();
+        EXPECT_EQ(box.title, "Pondrigo");
+        EXPECT_EQ(box.buttons, QStringList{"OK"});
+        EXPECT_FALSE(box.hasIcon);
+        EXPECT_TRUE(box.applicationModal);
+    }
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.windowTitle(), "Tarquel's Pondrigo");
+    EXPECT_EQ(Where(form.Image1.get()), "3960,2520");
+    EXPECT_EQ(Where(form.Image2.get()), "120,120");
+    EXPECT_TRUE(form.Timer1->IsRunning());
+}
+
+TEST_F(StartUp, OnePlayerLoadsWithItsTimerOffAndTheCarMovedBeforeItIsSeen) {
+    MessageBoxAnswerer player([this] {
+        Form2* form = options->Form2Instance();
+        return QStringLiteral("enabled=%1 running=%2 car=%3 shown=%4")
+            .arg(form->Timer1->Enabled())
+            .arg(form->Timer1->IsRunning())
+            .arg(Where(form->Image1.get()))
+            .arg(form->isVisible());
+    });
+    Form2& form = OpenOnePlayer(player, 0, 0.03125f);
+    ASSERT_EQ(player.Boxes().size(), 2u);
+    EXPECT_EQ(player.Texts()[0],
+              " The aim of this game is to park your car in the parking bay without the computer car bumping into "
+              "your car.  Be careful the other driver is faster but a litle wild!  player 1 controls = up:up "
+              "down:down left:left right:right");
+    EXPECT_EQ(player.Texts()[1], "Game speed = 12.5");
+    EXPECT_EQ(player.Boxes()[0].note, "enabled=0 running=0 car=1995,240 shown=0");
+    EXPECT_EQ(player.Boxes()[1].note, "enabled=0 running=0 car=4000,2500 shown=0");
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.Timer1->Enabled());
+    EXPECT_EQ(form.Timer1->Interval(), 12);
+    EXPECT_EQ(Where(form.Image2.get()), "120,120");
+    EXPECT_EQ(Where(form.imgBay.get()), "1950,150");
+    EXPECT_EQ(form.imgBay->width, 600);
+    EXPECT_EQ(form.imgBay->height, 615);
+    EXPECT_EQ(form.Image1->width, 510);
+    EXPECT_EQ(form.Image1->height, 570);
+}
+
+TEST_F(StartUp, ASecondClickOnAnOpenGameWindowLoadsNothing) {
+    MessageBoxAnswerer player;
+    Form2& one = OpenOnePlayer(player);
+    Form1& two = OpenTwoPlayer(player);
+    const int boxes = static_cast<int>(player.Boxes().size());
+    const int reads = clock.Reads();
+    Place(*one.Image1, 3000, 2000);
+
+    options->OnePlayer->click();
+    options->TwoPlayer->click();
+    EXPECT_EQ(static_cast<int>(player.Boxes().size()), boxes);
+    EXPECT_EQ(clock.Reads(), reads);
+    EXPECT_EQ(options->Form2Instance(), &one);
+    EXPECT_EQ(options->Form1Instance(), &two);
+    EXPECT_EQ(Where(one.Image1.get()), "3000,2000") << "the open window keeps its state";
+    EXPECT_EQ(VisibleWindows(), 3);
+}
+
+TEST_F(StartUp, ClosingAGameWindowUnloadsItAndTheNextClickLoadsItAfresh) {
+    MessageBoxAnswerer player;
+    Form2& form = OpenOnePlayer(player);
+    Place(*form.Image1, 3000, 2000);
+    Place(*form.Image2, 620, 720);
+    EXPECT_TRUE(form.close());
+    EXPECT_FALSE(form.IsLoaded());
+    EXPECT_EQ(form.Timer1, nullptr) << "closing unloads the controls and the timer";
+    EXPECT_EQ(form.Image1, nullptr);
+    EXPECT_TRUE(options->isVisible());
+
+    const int reads = clock.Reads();
+    options->OnePlayer->click();
+    EXPECT_EQ(options->Form2Instance(), &form) << "the instance stays in its slot";
+    EXPECT_EQ(player.Boxes().size(), 4u);
+    EXPECT_EQ(clock.Reads(), reads + 2) << "the speed is measured again";
+    EXPECT_EQ(Where(form.Image1.get()), "4000,2500");
+    EXPECT_EQ(Where(form.Image2.get()), "120,120");
+}
+
+// Runs the application's event loop, as main does, until the program ends by itself or
+// five seconds pass; returns the exit code (99 when it did not end).
+int RunEventLoopWith(const std::function<void()>& play) {
+    QTimer::singleShot(0, play);
+    QTimer safety;
+    safety.setSingleShot(true);
+    QObject::connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    safety.start(5000);
+    return QCoreApplication::exec();
+}
+
+TEST_F(StartUp, TheProgramEndsWithItsLastWindowNotBefore) {
+    MessageBoxAnswerer player;
+    Form1& form = OpenTwoPlayer(player);
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    bool matchWentOn = false;
+    const int exitCode = RunEventLoopWith([&] {
+        options->close();
+        QTimer::singleShot(50, [&] {
+            QTest::keyRelease(&form, Qt::Key_Left);
+            matchWentOn = lastClosed.count() == 0 && form.isVisible() && form.Image1->left == 3860;
+            form.close();
+        });
+    });
+    EXPECT_TRUE(matchWentOn) << "closing the options window leaves the match running";
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(lastClosed.count(), 1);
+}
+
+TEST_F(StartUp, ClosingTheOptionsWindowAloneEndsTheProgram) {
+    const int exitCode = RunEventLoopWith([&] { options->close(); });
+    EXPECT_EQ(exitCode, 0);
+}
+
+TEST_F(StartUp, EveryWindowHasTheFixedFrame) {
+    MessageBoxAnswerer player;
+    Form1& two = OpenTwoPlayer(player);
+    Form2& one = OpenOnePlayer(player);
+    for (QWidget* window : std::initializer_list<QWidget*>{options.get(), &two, &one}) {
+        EXPECT_EQ(window->size(), QSize(312, 213));
+        EXPECT_EQ(window->minimumSize(), QSize(312, 213));
+        EXPECT_EQ(window->maximumSize(), QSize(312, 213));
+        const Qt::WindowFlags flags = window->windowFlags();
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
+        EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+        EXPECT_FALSE(window->windowIcon().isNull());
+        EXPECT_EQ(window->windowIcon().availableSizes(), (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
+    }
+}
+
+TEST_F(StartUp, AGameWindowReopensCentredWhereverItStood) {
+    MessageBoxAnswerer player;
+    Form1& form = OpenTwoPlayer(player);
+    const QRect centred = form.geometry();
+    form.move(centred.topLeft() + QPoint(100, 50));
+    ASSERT_NE(form.geometry(), centred);
+    form.close();
+    options->TwoPlayer->click();
+    EXPECT_EQ(form.geometry(), centred);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(std::abs(centred.center().x() - screen.center().x()), 1);
+    EXPECT_LE(std::abs(centred.center().y() - screen.center().y()), 1);
+}
+
+} // namespace
