@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <gtest/gtest.h>
 
