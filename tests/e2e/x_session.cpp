@@ -1,0 +1,255 @@
+#include "x_session.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace e2e {
+
+void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+bool WaitUntil(const std::function<bool()>& done, int ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        Sleep(5);
+    }
+    return true;
+}
+
+XvfbServer::XvfbServer() {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        throw std::runtime_error("pipe failed");
+    m_pid = fork();
+    if (m_pid == 0) {
+        close(pipeFds[0]);
+        const std::string fd = std::to_string(pipeFds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    std::string number;
+    char c;
+    while (read(pipeFds[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(pipeFds[0]);
+    if (number.empty())
+        throw std::runtime_error("Xvfb did not start");
+    m_display = ":" + number;
+}
+
+XvfbServer::~XvfbServer() {
+    if (m_pid > 0) {
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+    }
+}
+
+namespace {
+
+// Windows come and go while the tests look at them (a message box closes between the listing
+// and the reading of its title); such a request fails with BadWindow, which is no reason to
+// end the test run.
+int IgnoreVanishedWindows(Display*, XErrorEvent*) { return 0; }
+
+} // namespace
+
+XSession::XSession(const std::string& display) {
+    XSetErrorHandler(IgnoreVanishedWindows);
+    m_display = XOpenDisplay(display.c_str());
+    if (!m_display)
+        throw std::runtime_error("cannot open display " + display);
+}
+
+XSession::~XSession() {
+    if (m_display)
+        XCloseDisplay(m_display);
+}
+
+namespace {
+
+std::string TitleOf(Display* display, Window window) {
+    const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
+            Success &&
+        data) {
+        title.assign(reinterpret_cast<char*>(data), count);
+        XFree(data);
+        return title;
+    }
+    char* name = nullptr;
+    if (XFetchName(display, window, &name) && name) {
+        title = name;
+        XFree(name);
+    }
+    return title;
+}
+
+std::vector<long> LongProperty(Display* display, Window window, const char* name, Atom type) {
+    const Atom atom = XInternAtom(display, name, False);
+    Atom actual;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    std::vector<long> values;
+    if (XGetWindowProperty(display, window, atom, 0, 1 << 20, False, type, &actual, &format, &count, &after, &data) ==
+            Success &&
+        data) {
+        const long* longs = reinterpret_cast<const long*>(data);
+        values.assign(longs, longs + count);
+        XFree(data);
+    }
+    return values;
+}
+
+} // namespace
+
+std::vector<Window> XSession::WindowsTitled(const std::string& title) {
+    std::vector<Window> found;
+    Window root, parent, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count))
+        return found;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(m_display, children[i], &attributes) || attributes.map_state != IsViewable)
+            continue;
+        if (TitleOf(m_display, children[i]) == title)
+            found.push_back(children[i]);
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+std::vector<Window> XSession::WaitForWindows(const std::string& title, std::size_t count, int ms) {
+    std::vector<Window> windows;
+    WaitUntil(
+        [&] {
+            windows = WindowsTitled(title);
+            return windows.size() == count;
+        },
+        ms);
+    return windows;
+}
+
+Point XSession::Origin(Window window) {
+    int x = 0, y = 0;
+    Window child;
+    XTranslateCoordinates(m_display, window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child);
+    return {x, y};
+}
+
+SizeHints XSession::NormalHints(Window window) {
+    XSizeHints hints{};
+    long supplied = 0;
+    SizeHints result;
+    if (XGetWMNormalHints(m_display, window, &hints, &supplied)) {
+        result.hasMin = hints.flags & PMinSize;
+        result.hasMax = hints.flags & PMaxSize;
+        result.minWidth = hints.min_width;
+        result.minHeight = hints.min_height;
+        result.maxWidth = hints.max_width;
+        result.maxHeight = hints.max_height;
+    }
+    return result;
+}
+
+std::vector<long> XSession::MotifHints(Window window) {
+    return LongProperty(m_display, window, "_MOTIF_WM_HINTS", XInternAtom(m_display, "_MOTIF_WM_HINTS", False));
+}
+
+std::vector<std::pair<int, int>> XSession::IconSizes(Window window) {
+    const std::vector<long> data = LongProperty(m_display, window, "_NET_WM_ICON", XA_CARDINAL);
+    std::vector<std::pair<int, int>> sizes;
+    for (std::size_t at = 0; at + 2 <= data.size();) {
+        const long width = data[at], height = data[at + 1];
+        sizes.emplace_back(static_cast<int>(width), static_cast<int>(height));
+        at += 2 + static_cast<std::size_t>(width * height);
+    }
+    return sizes;
+}
+
+void XSession::Focus(Window window) {
+    XSetInputFocus(m_display, window, RevertToPointerRoot, CurrentTime);
+    XSync(m_display, False);
+    Sleep(30);
+}
+
+void XSession::KeyDown(unsigned long keysym) {
+    XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, keysym), True, CurrentTime);
+    XFlush(m_display);
+}
+
+void XSession::KeyUp(unsigned long keysym) {
+    XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, keysym), False, CurrentTime);
+    XFlush(m_display);
+}
+
+void XSession::Tap(unsigned long keysym, int times) {
+    for (int i = 0; i < times; ++i) {
+        KeyDown(keysym);
+        KeyUp(keysym);
+        Sleep(2);
+    }
+    XSync(m_display, False);
+}
+
+void XSession::Click(Point at) {
+    XTestFakeMotionEvent(m_display, -1, at.x, at.y, CurrentTime);
+    XSync(m_display, False);
+    Sleep(20);
+    XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
+    XSync(m_display, False);
+}
+
+void XSession::RequestClose(Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(m_display, window, False, NoEventMask, &event);
+    XSync(m_display, False);
+}
+
+Shot XSession::Grab() {
+    const Window root = DefaultRootWindow(m_display);
+    XWindowAttributes attributes;
+    XGetWindowAttributes(m_display, root, &attributes);
+    XImage* image = XGetImage(m_display, root, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    Shot shot;
+    shot.width = attributes.width;
+    shot.height = attributes.height;
+    shot.pixels.resize(static_cast<std::size_t>(shot.width * shot.height));
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x)
+            shot.pixels[static_cast<std::size_t>(y * shot.width + x)] =
+                static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xFFFFFF);
+    XDestroyImage(image);
+    return shot;
+}
+
+} // namespace e2e

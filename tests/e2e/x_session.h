@@ -1,0 +1,90 @@
+#pragma once
+
+// A real X server for the end-to-end tests, and what a player (or a window manager) can do
+// and see through it: windows by title, their properties, key and mouse input through XTest,
+// and the screen's pixels.
+
+#include <X11/Xlib.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// Xvfb on a free display number, chosen by the server itself (-displayfd).
+class XvfbServer {
+public:
+    XvfbServer();
+    ~XvfbServer();
+    XvfbServer(const XvfbServer&) = delete;
+    XvfbServer& operator=(const XvfbServer&) = delete;
+
+    const std::string& DisplayName() const { return m_display; }
+
+private:
+    int m_pid = -1;
+    std::string m_display;
+};
+
+struct Point {
+    int x = 0, y = 0;
+    bool operator==(const Point&) const = default;
+};
+
+// The screen's pixels as 0xRRGGBB.
+struct Shot {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+    std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+};
+
+struct SizeHints {
+    bool hasMin = false, hasMax = false;
+    int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
+};
+
+class XSession {
+public:
+    explicit XSession(const std::string& display);
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    Display* display() const { return m_display; }
+
+    // Mapped top-level windows whose title is exactly `title`.
+    std::vector<Window> WindowsTitled(const std::string& title);
+    // Waits up to `ms` for exactly `count` such windows; returns them (or what there is).
+    std::vector<Window> WaitForWindows(const std::string& title, std::size_t count, int ms);
+    // The screen position of a window's client area.
+    Point Origin(Window window);
+
+    SizeHints NormalHints(Window window);
+    // The five longs of _MOTIF_WM_HINTS (flags, functions, decorations, input mode, status).
+    std::vector<long> MotifHints(Window window);
+    // The sizes of the images under _NET_WM_ICON.
+    std::vector<std::pair<int, int>> IconSizes(Window window);
+
+    // Gives a window the keyboard, as a window manager would, and waits for the server.
+    void Focus(Window window);
+    void KeyDown(unsigned long keysym);
+    void KeyUp(unsigned long keysym);
+    void Tap(unsigned long keysym, int times = 1);
+    void Click(Point at);
+    // Asks a window to close the way its frame's close box does.
+    void RequestClose(Window window);
+
+    Shot Grab();
+
+private:
+    Display* m_display = nullptr;
+};
+
+// Polls `done` every 5 ms for up to `ms`; true as soon as it holds.
+bool WaitUntil(const std::function<bool()>& done, int ms);
+void Sleep(int ms);
+
+} // namespace e2e
