@@ -205,12 +205,17 @@ void XSession::KeyUp(unsigned long keysym) {
 }
 
 void XSession::Tap(unsigned long keysym, int times) {
+    // Each event is synced, so the server stamps it when it is sent, and taps are a few
+    // milliseconds apart: Qt takes a release followed by a press of the same key with the same
+    // timestamp for auto-repeat and drops it, as it should for a key no player can tap that fast.
     for (int i = 0; i < times; ++i) {
         KeyDown(keysym);
-        KeyUp(keysym);
+        XSync(m_display, False);
         Sleep(2);
+        KeyUp(keysym);
+        XSync(m_display, False);
+        Sleep(4);
     }
-    XSync(m_display, False);
 }
 
 void XSession::Click(Point at) {
