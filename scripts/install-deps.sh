@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev fonts-dejavu-core
     libx11-dev libxtst-dev
-    xvfb xauth xdotool x11-utils imagemagick faketime
+    xvfb xauth xdotool x11-utils imagemagick
     desktop-file-utils appstream
     binutils-mingw-w64-i686
 )

@@ -3,6 +3,7 @@
 #include "x_session.h"
 
 #include <csignal>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -12,13 +13,22 @@
 
 namespace e2e {
 
-GameProcess::GameProcess(const std::string& executable, const std::string& display) {
+GameProcess::GameProcess(const std::string& executable, const std::string& display, int clockRate) {
     static const std::string runtimeDir = [] {
         const auto dir = std::filesystem::temp_directory_path() / ("pondrigo-e2e-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir);
         std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
         return dir.string();
     }();
+    const std::string preload = FAST_WALL_CLOCK;
+    std::tm oneOClock{};
+    const std::time_t now = std::time(nullptr);
+    localtime_r(&now, &oneOClock);
+    oneOClock.tm_hour = 1;
+    oneOClock.tm_min = 0;
+    oneOClock.tm_sec = 0;
+    const std::string start = std::to_string(std::mktime(&oneOClock));
+    const std::string rate = std::to_string(clockRate);
     m_pid = fork();
     if (m_pid < 0)
         throw std::runtime_error("fork failed");
@@ -26,9 +36,9 @@ GameProcess::GameProcess(const std::string& executable, const std::string& displ
         setenv("DISPLAY", display.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
-        setenv("LD_PRELOAD", LIBFAKETIME, 1);
-        setenv("FAKETIME", "@2026-12-13 01:00:00 x100", 1);
-        setenv("FAKETIME_DONT_FAKE_MONOTONIC", "1", 1);
+        setenv("LD_PRELOAD", preload.c_str(), 1);
+        setenv("FAST_WALL_CLOCK_START", start.c_str(), 1);
+        setenv("FAST_WALL_CLOCK_RATE", rate.c_str(), 1);
         execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }

@@ -240,18 +240,23 @@ void XSession::RequestClose(Window window) {
 }
 
 Shot XSession::Grab() {
-    const Window root = DefaultRootWindow(m_display);
     XWindowAttributes attributes;
-    XGetWindowAttributes(m_display, root, &attributes);
-    XImage* image = XGetImage(m_display, root, 0, 0, static_cast<unsigned>(attributes.width),
-                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    XGetWindowAttributes(m_display, DefaultRootWindow(m_display), &attributes);
+    return Grab(0, 0, attributes.width, attributes.height);
+}
+
+Shot XSession::Grab(int left, int top, int width, int height) {
+    XImage* image = XGetImage(m_display, DefaultRootWindow(m_display), left, top, static_cast<unsigned>(width),
+                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
     Shot shot;
-    shot.width = attributes.width;
-    shot.height = attributes.height;
-    shot.pixels.resize(static_cast<std::size_t>(shot.width * shot.height));
-    for (int y = 0; y < shot.height; ++y)
-        for (int x = 0; x < shot.width; ++x)
-            shot.pixels[static_cast<std::size_t>(y * shot.width + x)] =
+    if (!image)
+        return shot;
+    shot.width = width;
+    shot.height = height;
+    shot.pixels.resize(static_cast<std::size_t>(width * height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            shot.pixels[static_cast<std::size_t>(y * width + x)] =
                 static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xFFFFFF);
     XDestroyImage(image);
     return shot;

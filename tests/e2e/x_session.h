@@ -78,6 +78,8 @@ public:
     void RequestClose(Window window);
 
     Shot Grab();
+    // Part of the screen only: quicker when a test polls one spot.
+    Shot Grab(int left, int top, int width, int height);
 
 private:
     Display* m_display = nullptr;
