@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Plays the game on a private Xvfb and writes the README's screenshots into docs/:
+# the options window, a message box, and both game windows during play.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+bash scripts/build.sh default
+game=build/default/windows/pondrigo
+clock=build/default/tests/libfast_wall_clock.so
+
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+Xvfb -displayfd 5 -screen 0 640x480x24 -nolisten tcp 5>"$work/display" 2>/dev/null &
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")"
+export XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb
+
+start_game() {
+    # A fast wall clock so the game measures a tick of some 20 ms and plays (see tests/e2e).
+    FAST_WALL_CLOCK_START=$(date -d 'today 01:00' +%s) FAST_WALL_CLOCK_RATE=100 LD_PRELOAD="$PWD/$clock" "$game" &
+    game_pid=$!
+    options=$(xdotool search --sync --onlyvisible --name "^Tarquel's Pondrigo - Options$" | head -1)
+    sleep 0.3
+}
+click_in_options() { # x y in the options window
+    eval "$(xdotool getwindowgeometry --shell "$options")"
+    xdotool mousemove $((X + $1)) $((Y + $2)) click 1
+}
+answer_box() {
+    local box
+    box=$(xdotool search --sync --onlyvisible --name '^Pondrigo$' | head -1)
+    xdotool windowfocus --sync "$box"
+    sleep 0.1
+    xdotool key Return
+    while xdotool search --onlyvisible --name '^Pondrigo$' | grep -qx "$box"; do sleep 0.02; done
+}
+game_window() { xdotool search --sync --onlyvisible --name "^Tarquel's Pondrigo$" | head -1; }
+tap() { # window key count
+    xdotool windowfocus --sync "$1"
+    for _ in $(seq "$3"); do xdotool key --delay 10 "$2"; done
+}
+
+start_game
+import -window "$options" docs/screenshot-options.png
+click_in_options 80 168
+box=$(xdotool search --sync --onlyvisible --name '^Pondrigo$' | head -1)
+sleep 0.3
+eval "$(xdotool getwindowgeometry --shell "$box")"
+import -window root -crop $((WIDTH + 40))x$((HEIGHT + 40))+$((X - 20))+$((Y - 20)) +repage docs/screenshot-message.png
+answer_box
+answer_box
+one=$(game_window)
+tap "$one" Left 12
+tap "$one" Up 15
+sleep 0.3
+import -window "$one" docs/screenshot-one-player.png
+kill "$game_pid"; wait "$game_pid" 2>/dev/null || true
+
+start_game
+click_in_options 232 168
+answer_box; answer_box; answer_box
+two=$(game_window)
+tap "$two" Left 14
+tap "$two" Up 6
+tap "$two" v 8
+tap "$two" c 5
+sleep 0.3
+import -window "$two" docs/screenshot-two-player.png
+kill "$game_pid"; wait "$game_pid" 2>/dev/null || true
+echo "Screenshots written to docs/"
