@@ -51,7 +51,7 @@ extern "C" {
 int clock_gettime(clockid_t id, timespec* ts) {
     const FastWallClock& clock = Clock();
     const int result = clock.real(id, ts);
-    if (result == 0 && ts && (id == CLOCK_REALTIME || id == CLOCK_REALTIME_COARSE))
+    if (result == 0 && (id == CLOCK_REALTIME || id == CLOCK_REALTIME_COARSE))
         clock.Adjust(ts);
     return result;
 }
@@ -59,10 +59,8 @@ int clock_gettime(clockid_t id, timespec* ts) {
 int gettimeofday(struct timeval* tv, void*) {
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
-    if (tv) {
-        tv->tv_sec = ts.tv_sec;
-        tv->tv_usec = ts.tv_nsec / 1000;
-    }
+    tv->tv_sec = ts.tv_sec;
+    tv->tv_usec = ts.tv_nsec / 1000;
     return 0;
 }
 

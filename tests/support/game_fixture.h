@@ -13,7 +13,7 @@
 #include <memory>
 
 // The program as the player starts it, with a scripted clock and random source: Form3 open,
-// and a player at hand to answer the message boxes.
+// and a player at hand who answers every message box.
 class GameFixture : public ::testing::Test {
 protected:
     // Clock readings 0 and 25 s measure a speed of 10000: a 10 s tick, so that no tick comes
@@ -36,21 +36,20 @@ protected:
     }
 
     // Opens a game window through its button, the calibration reading `start` then `end`.
-    Form1& OpenTwoPlayer(MessageBoxAnswerer& player, float start = 0, float end = SlowTickEnd) {
+    Form1& OpenTwoPlayer(float start = 0, float end = SlowTickEnd) {
         clock.Queue(start);
         clock.Queue(end);
         options->TwoPlayer->click();
-        static_cast<void>(player);
         return *options->Form1Instance();
     }
-    Form2& OpenOnePlayer(MessageBoxAnswerer& player, float start = 0, float end = SlowTickEnd) {
+    Form2& OpenOnePlayer(float start = 0, float end = SlowTickEnd) {
         clock.Queue(start);
         clock.Queue(end);
         options->OnePlayer->click();
-        static_cast<void>(player);
         return *options->Form2Instance();
     }
 
+    MessageBoxAnswerer player;
     ScriptedClock clock;
     ScriptedRandom random;
     std::unique_ptr<Form3> options;

@@ -9,7 +9,6 @@ namespace {
 class Drawing : public GameFixture {
 protected:
     static QImage Grab(QWidget& window) { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    MessageBoxAnswerer player;
 };
 
 const QRgb Background = qRgb(180, 180, 180);
@@ -19,7 +18,7 @@ const QRgb RedBody = qRgb(252, 4, 4);
 const QRgb GreenBody = qRgb(4, 132, 4);
 
 TEST_F(Drawing, CarsStandWhereTheirRecordsSayWithClearCorners) {
-    Form2& form = OpenOnePlayer(player);
+    Form2& form = OpenOnePlayer();
     const QImage shot = Grab(form);
     ASSERT_EQ(shot.size(), QSize(312, 213));
     // Image2 at 120,120 twips is at 8,8 pixels: its top-left pixel is a transparent corner,
@@ -33,7 +32,7 @@ TEST_F(Drawing, CarsStandWhereTheirRecordsSayWithClearCorners) {
 }
 
 TEST_F(Drawing, AParkedCarLeavesTheBaysLinesVisibleOnThreeSides) {
-    Form2& form = OpenOnePlayer(player);
+    Form2& form = OpenOnePlayer();
     Place(*form.Image1, 2000, 200);
     const QImage shot = Grab(form);
     // The bay at 1950,150 twips is at 130,10 pixels; every black pixel of it stays black.
@@ -50,7 +49,7 @@ TEST_F(Drawing, AParkedCarLeavesTheBaysLinesVisibleOnThreeSides) {
 }
 
 TEST_F(Drawing, ACarsClearCornersShowTheBayBehindIt) {
-    Form2& form = OpenOnePlayer(player);
+    Form2& form = OpenOnePlayer();
     // The car's top-left corner pixel right on the bay's top-left black pixel.
     Place(*form.Image1, 1950, 150);
     const QImage shot = Grab(form);
@@ -59,7 +58,7 @@ TEST_F(Drawing, ACarsClearCornersShowTheBayBehindIt) {
 }
 
 TEST_F(Drawing, ThePlayersCarIsInFrontOfTheComputerCarAndBothInFrontOfTheBay) {
-    Form2& form = OpenOnePlayer(player);
+    Form2& form = OpenOnePlayer();
     Place(*form.Image1, 1950, 150);
     Place(*form.Image2, 2100, 150); // 10 pixels to the right of Image1
     const QImage shot = Grab(form);
@@ -68,7 +67,7 @@ TEST_F(Drawing, ThePlayersCarIsInFrontOfTheComputerCarAndBothInFrontOfTheBay) {
 }
 
 TEST_F(Drawing, InTheTwoPlayerWindowPlayerOnesCarIsInFront) {
-    Form1& form = OpenTwoPlayer(player);
+    Form1& form = OpenTwoPlayer();
     Place(*form.Image1, 1500, 1500);
     Place(*form.Image2, 1500, 1500);
     const QImage shot = Grab(form);
@@ -76,7 +75,7 @@ TEST_F(Drawing, InTheTwoPlayerWindowPlayerOnesCarIsInFront) {
 }
 
 TEST_F(Drawing, ACarPushedPartlyOutIsCutAtTheEdge) {
-    Form1& form = OpenTwoPlayer(player);
+    Form1& form = OpenTwoPlayer();
     for (int i = 0; i < 3; ++i)
         QTest::keyRelease(&form, Qt::Key_Right); // 4260 twips: 284 pixels, 34 wide, window 312
     const QImage shot = Grab(form);
@@ -86,7 +85,7 @@ TEST_F(Drawing, ACarPushedPartlyOutIsCutAtTheEdge) {
 }
 
 TEST_F(Drawing, ACarMovesAtOnceAndLeavesTheBackgroundBehind) {
-    Form1& form = OpenTwoPlayer(player);
+    Form1& form = OpenTwoPlayer();
     QTest::keyRelease(&form, Qt::Key_X); // Image2 to left 20: 1.33 pixels
     QTest::keyRelease(&form, Qt::Key_C);
     QTest::keyRelease(&form, Qt::Key_C); // top 320: 21.33 pixels
@@ -96,7 +95,7 @@ TEST_F(Drawing, ACarMovesAtOnceAndLeavesTheBackgroundBehind) {
 }
 
 TEST_F(Drawing, SharpAtTwiceTheScale) {
-    Form2& form = OpenOnePlayer(player);
+    Form2& form = OpenOnePlayer();
     QImage shot(form.size() * 2, QImage::Format_RGB32);
     shot.setDevicePixelRatio(2);
     form.render(&shot);

@@ -8,7 +8,7 @@ class TwoPlayer : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        form = &OpenTwoPlayer(player);
+        form = &OpenTwoPlayer();
         loadMessages = static_cast<int>(player.Boxes().size());
     }
     QStringList MessagesSinceLoad() const { return player.Texts().mid(loadMessages); }
@@ -20,7 +20,6 @@ protected:
             .arg(form->Image2->top);
     }
 
-    MessageBoxAnswerer player;
     Form1* form = nullptr;
     int loadMessages = 0;
 };
@@ -109,6 +108,21 @@ TEST_F(TwoPlayer, ACrashKeepsTheCarsInPlaceUntilOkThenPutsThemBack) {
     ASSERT_EQ(MessagesSinceLoad(), QStringList{"Bang! You flop!"});
     EXPECT_EQ(player.Boxes().back().note, "1000,1000 1300,1400");
     EXPECT_EQ(Cars(), "3960,2520 120,120");
+}
+
+TEST_F(TwoPlayer, ClosingTheWindowWhileItsCrashBoxIsOpenWaitsForTheTickToFinish) {
+    Place(*form->Image1, 1000, 1000);
+    Place(*form->Image2, 1000, 1000);
+    // The tick goes on after OK and writes the start places: the controls must still be there.
+    player.SetNote([this] {
+        form->close();
+        return QStringLiteral("open=%1").arg(form->isVisible());
+    });
+    form->Timer1->Tick();
+    EXPECT_EQ(player.Boxes().back().note, "open=1");
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(form->IsLoaded());
+    EXPECT_EQ(form->Timer1, nullptr);
 }
 
 TEST_F(TwoPlayer, OverlapBetweenTwoTicksIsNeverSeen) {

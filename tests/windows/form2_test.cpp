@@ -6,7 +6,7 @@ class OnePlayer : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        form = &OpenOnePlayer(player);
+        form = &OpenOnePlayer();
         loadMessages = static_cast<int>(player.Boxes().size());
     }
     QStringList MessagesSinceLoad() const { return player.Texts().mid(loadMessages); }
@@ -22,7 +22,6 @@ protected:
             QTest::keyRelease(form, key);
     }
 
-    MessageBoxAnswerer player;
     Form2* form = nullptr;
     int loadMessages = 0;
 };
@@ -121,8 +120,7 @@ TEST_F(OnePlayer, TheRoadOfOneKeyRelease) {
 class OnePlayerWithoutTicks : public GameFixture {};
 
 TEST_F(OnePlayerWithoutTicks, IntervalZeroNeverFiresButTheKeysStillWork) {
-    MessageBoxAnswerer player;
-    Form2& form = OpenOnePlayer(player, 50000, 50000);
+    Form2& form = OpenOnePlayer(50000, 50000);
     ASSERT_EQ(player.Texts().value(1), "Game speed = 0");
     EXPECT_TRUE(form.Timer1->Enabled());
     EXPECT_EQ(form.Timer1->Interval(), 0);
@@ -134,9 +132,8 @@ TEST_F(OnePlayerWithoutTicks, IntervalZeroNeverFiresButTheKeysStillWork) {
 }
 
 TEST_F(OnePlayerWithoutTicks, ARealTickWanders) {
-    MessageBoxAnswerer player;
     random.Hold(LeftUp);
-    Form2& form = OpenOnePlayer(player, 0, 0.025f); // 10 ms
+    Form2& form = OpenOnePlayer(0, 0.025f); // 10 ms
     ASSERT_EQ(form.Timer1->Interval(), 10);
     QTRY_VERIFY_WITH_TIMEOUT(random.DrawsTaken() >= 3, 2000);
     EXPECT_EQ(random.DrawsWithoutReseed(), 0);

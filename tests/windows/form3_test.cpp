@@ -39,14 +39,14 @@ TEST_F(StartUp, OnlyTheOptionsWindowWithTheKeyboardOnOnePlayer) {
 }
 
 TEST_F(StartUp, TwoPlayerLoadsWithItsThreeMessagesWhileItsTimerRuns) {
-    MessageBoxAnswerer player([this] {
+    player.SetNote([this] {
         Form1* form = options->Form1Instance();
         return QStringLiteral("enabled=%1 interval=%2 shown=%3")
             .arg(form->Timer1->Enabled())
             .arg(form->Timer1->Interval())
             .arg(form->isVisible());
     });
-    Form1& form = OpenTwoPlayer(player, 100, 100.0546875f);
+    Form1& form = OpenTwoPlayer(100, 100.0546875f);
     EXPECT_EQ(player.Texts(), (QStringList{"Game speed = 21.875", "player 1 controls = d:up c:down x:left v:right",
                                            "player 2 controls = up:up down:down left:left right:right"}));
     for (const auto& box : player.Boxes()) {
@@ -64,7 +64,7 @@ TEST_F(StartUp, TwoPlayerLoadsWithItsThreeMessagesWhileItsTimerRuns) {
 }
 
 TEST_F(StartUp, OnePlayerLoadsWithItsTimerOffAndTheCarMovedBeforeItIsSeen) {
-    MessageBoxAnswerer player([this] {
+    player.SetNote([this] {
         Form2* form = options->Form2Instance();
         return QStringLiteral("enabled=%1 running=%2 car=%3 shown=%4")
             .arg(form->Timer1->Enabled())
@@ -72,7 +72,7 @@ TEST_F(StartUp, OnePlayerLoadsWithItsTimerOffAndTheCarMovedBeforeItIsSeen) {
             .arg(Where(form->Image1.get()))
             .arg(form->isVisible());
     });
-    Form2& form = OpenOnePlayer(player, 0, 0.03125f);
+    Form2& form = OpenOnePlayer(0, 0.03125f);
     ASSERT_EQ(player.Boxes().size(), 2u);
     EXPECT_EQ(player.Texts()[0],
               " The aim of this game is to park your car in the parking bay without the computer car bumping into "
@@ -93,9 +93,8 @@ TEST_F(StartUp, OnePlayerLoadsWithItsTimerOffAndTheCarMovedBeforeItIsSeen) {
 }
 
 TEST_F(StartUp, ASecondClickOnAnOpenGameWindowLoadsNothing) {
-    MessageBoxAnswerer player;
-    Form2& one = OpenOnePlayer(player);
-    Form1& two = OpenTwoPlayer(player);
+    Form2& one = OpenOnePlayer();
+    Form1& two = OpenTwoPlayer();
     const int boxes = static_cast<int>(player.Boxes().size());
     const int reads = clock.Reads();
     Place(*one.Image1, 3000, 2000);
@@ -111,8 +110,7 @@ TEST_F(StartUp, ASecondClickOnAnOpenGameWindowLoadsNothing) {
 }
 
 TEST_F(StartUp, ClosingAGameWindowUnloadsItAndTheNextClickLoadsItAfresh) {
-    MessageBoxAnswerer player;
-    Form2& form = OpenOnePlayer(player);
+    Form2& form = OpenOnePlayer();
     Place(*form.Image1, 3000, 2000);
     Place(*form.Image2, 620, 720);
     EXPECT_TRUE(form.close());
@@ -142,8 +140,7 @@ int RunEventLoopWith(const std::function<void()>& play) {
 }
 
 TEST_F(StartUp, TheProgramEndsWithItsLastWindowNotBefore) {
-    MessageBoxAnswerer player;
-    Form1& form = OpenTwoPlayer(player);
+    Form1& form = OpenTwoPlayer();
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
     bool matchWentOn = false;
     const int exitCode = RunEventLoopWith([&] {
@@ -165,9 +162,8 @@ TEST_F(StartUp, ClosingTheOptionsWindowAloneEndsTheProgram) {
 }
 
 TEST_F(StartUp, EveryWindowHasTheFixedFrame) {
-    MessageBoxAnswerer player;
-    Form1& two = OpenTwoPlayer(player);
-    Form2& one = OpenOnePlayer(player);
+    Form1& two = OpenTwoPlayer();
+    Form2& one = OpenOnePlayer();
     for (QWidget* window : std::initializer_list<QWidget*>{options.get(), &two, &one}) {
         EXPECT_EQ(window->size(), QSize(312, 213));
         EXPECT_EQ(window->minimumSize(), QSize(312, 213));
@@ -183,8 +179,7 @@ TEST_F(StartUp, EveryWindowHasTheFixedFrame) {
 }
 
 TEST_F(StartUp, AGameWindowReopensCentredWhereverItStood) {
-    MessageBoxAnswerer player;
-    Form1& form = OpenTwoPlayer(player);
+    Form1& form = OpenTwoPlayer();
     const QRect centred = form.geometry();
     form.move(centred.topLeft() + QPoint(100, 50));
     ASSERT_NE(form.geometry(), centred);
