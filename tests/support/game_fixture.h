@@ -55,6 +55,31 @@ protected:
     std::unique_ptr<Form3> options;
 };
 
+// A game window opened through its button, its load messages answered.
+template <typename GameWindow>
+class OpenGameWindow : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        form = &Open();
+        loadMessages = static_cast<int>(player.Boxes().size());
+    }
+    virtual GameWindow& Open() = 0;
+
+    QStringList MessagesSinceLoad() const { return player.Texts().mid(loadMessages); }
+    // "left,top left,top" of Image1 and Image2.
+    QString Cars() const {
+        return QStringLiteral("%1,%2 %3,%4")
+            .arg(form->Image1->left)
+            .arg(form->Image1->top)
+            .arg(form->Image2->left)
+            .arg(form->Image2->top);
+    }
+
+    GameWindow* form = nullptr;
+    int loadMessages = 0;
+};
+
 inline void Place(platform::PictureControl& car, float left, float top) {
     car.left = left;
     car.top = top;

@@ -4,24 +4,9 @@
 
 namespace {
 
-class TwoPlayer : public GameFixture {
+class TwoPlayer : public OpenGameWindow<Form1> {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        form = &OpenTwoPlayer();
-        loadMessages = static_cast<int>(player.Boxes().size());
-    }
-    QStringList MessagesSinceLoad() const { return player.Texts().mid(loadMessages); }
-    QString Cars() const {
-        return QStringLiteral("%1,%2 %3,%4")
-            .arg(form->Image1->left)
-            .arg(form->Image1->top)
-            .arg(form->Image2->left)
-            .arg(form->Image2->top);
-    }
-
-    Form1* form = nullptr;
-    int loadMessages = 0;
+    Form1& Open() override { return OpenTwoPlayer(); }
 };
 
 struct KeyCase {

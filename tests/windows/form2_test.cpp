@@ -2,28 +2,13 @@
 
 namespace {
 
-class OnePlayer : public GameFixture {
+class OnePlayer : public OpenGameWindow<Form2> {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        form = &OpenOnePlayer();
-        loadMessages = static_cast<int>(player.Boxes().size());
-    }
-    QStringList MessagesSinceLoad() const { return player.Texts().mid(loadMessages); }
-    QString Cars() const {
-        return QStringLiteral("%1,%2 %3,%4")
-            .arg(form->Image1->left)
-            .arg(form->Image1->top)
-            .arg(form->Image2->left)
-            .arg(form->Image2->top);
-    }
+    Form2& Open() override { return OpenOnePlayer(); }
     void Press(Qt::Key key, int times) {
         for (int i = 0; i < times; ++i)
             QTest::keyRelease(form, key);
     }
-
-    Form2* form = nullptr;
-    int loadMessages = 0;
 };
 
 // Draws that pick each jump of the computer car.
