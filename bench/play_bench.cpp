@@ -29,7 +29,9 @@ using e2e::Point;
 
 namespace {
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -118,8 +120,12 @@ Window OpenGameWindow(e2e::XSession& x, Window options, Point button, int messag
     return opened;
 }
 
-Window OpenTwoPlayer(e2e::XSession& x, Window options) { return OpenGameWindow(x, options, {232, 168}, 3); }
-Window OpenOnePlayer(e2e::XSession& x, Window options) { return OpenGameWindow(x, options, {80, 168}, 2); }
+Window OpenTwoPlayer(e2e::XSession& x, Window options) {
+    return OpenGameWindow(x, options, {232, 168}, 3);
+}
+Window OpenOnePlayer(e2e::XSession& x, Window options) {
+    return OpenGameWindow(x, options, {80, 168}, 2);
+}
 
 bool CarAt(e2e::XSession& x, const e2e::Sprite& car, Point at) {
     return e2e::FindSprite(x.Grab(at.x, at.y, car.width, car.height), car, 0, 0, car.width, car.height).size() == 1;
@@ -256,7 +262,7 @@ int main() {
     }
     for (const CpuRun& run : cpu) {
         const std::string what = "CPU over 10 s, two-player, ~" + std::to_string(run.tickMs) + " ms tick (clock x" +
-                                  std::to_string(run.rate) + ")";
+                                 std::to_string(run.rate) + ")";
         Row(what.c_str(), Fixed(run.seconds, 2) + " s", Fixed(floorCpu, 2) + " s", "-");
     }
     return 0;

@@ -4,8 +4,7 @@
 
 namespace platform {
 
-CommandButton::CommandButton(QWidget* parent, const QString& caption, float left, float top, float width,
-                             float height)
+CommandButton::CommandButton(QWidget* parent, const QString& caption, float left, float top, float width, float height)
     : QPushButton(caption, parent) {
     setGeometry(TwipsToPixels(left, top, width, height));
 }

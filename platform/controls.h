@@ -15,8 +15,7 @@ public:
 // A text label placed in twips, its text centred.
 class Label : public QLabel {
 public:
-    Label(QWidget* parent, const QString& caption, float left, float top, float width, float height,
-          const QFont& font);
+    Label(QWidget* parent, const QString& caption, float left, float top, float width, float height, const QFont& font);
 };
 
 // The heading font "MS Sans Serif". Desktops without it get their own sans-serif face at the

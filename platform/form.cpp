@@ -70,6 +70,11 @@ void Form::RunHandler(const std::function<void()>& handler) {
     }
 }
 
+std::unique_ptr<TimerControl> Form::NewTimer(std::function<void()> handler, std::int32_t interval, bool enabled) {
+    return std::make_unique<TimerControl>([this, handler = std::move(handler)] { RunHandler(handler); }, interval,
+                                          enabled);
+}
+
 void Form::MsgBox(const QString& text) {
     // The box is modal and paints over the window: show the pictures where the handler has
     // put them so far (a crash box shows the cars still crashed).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "picture_control.h"
+#include "timer_control.h"
 
 #include <QColor>
 #include <QString>
@@ -8,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -45,6 +47,8 @@ protected:
     // the window is repainted once its handler has moved the pictures, and so that a close
     // that comes while a handler waits in a message box waits for the handler to finish.
     void RunHandler(const std::function<void()>& handler);
+    // A timer control of this window whose ticks run `handler` as one of its event handlers.
+    std::unique_ptr<TimerControl> NewTimer(std::function<void()> handler, std::int32_t interval, bool enabled);
     void MsgBox(const QString& text);
 
     void paintEvent(QPaintEvent* event) override;

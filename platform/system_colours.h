@@ -9,7 +9,11 @@ namespace platform {
 // a theme chooses (a dark theme turns the options window black). Both are fixed at the
 // values of the classic desktop the game was drawn for, so the cars always stand on the
 // grey they were coloured against.
-inline QColor ActiveBorderColour() { return QColor(180, 180, 180); }
-inline QColor ButtonFaceColour() { return QColor(240, 240, 240); }
+inline QColor ActiveBorderColour() {
+    return QColor(180, 180, 180);
+}
+inline QColor ButtonFaceColour() {
+    return QColor(240, 240, 240);
+}
 
 } // namespace platform

@@ -17,7 +17,9 @@ inline int TwipsToPixels(float twips) {
     return static_cast<int>(std::floor(static_cast<double>(twips) / TwipsPerPixel + 0.5));
 }
 
-inline QPoint TwipsToPixels(float left, float top) { return {TwipsToPixels(left), TwipsToPixels(top)}; }
+inline QPoint TwipsToPixels(float left, float top) {
+    return {TwipsToPixels(left), TwipsToPixels(top)};
+}
 
 inline QRect TwipsToPixels(float left, float top, float width, float height) {
     return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};

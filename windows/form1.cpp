@@ -15,7 +15,7 @@ Form1::Form1(GameServices services)
     : Form(QStringLiteral("Tarquel's Pondrigo"), platform::ActiveBorderColour()), m_services(services) {}
 
 void Form1::CreateControls() {
-    Timer1 = std::make_unique<platform::TimerControl>([this] { RunHandler([this] { Timer1_Timer(); }); }, 1, true);
+    Timer1 = NewTimer([this] { Timer1_Timer(); }, 1, true);
     Image2 = std::make_unique<platform::PictureControl>(QStringLiteral(":/pictures/green_car.gif"), 120, 120);
     Image1 = std::make_unique<platform::PictureControl>(QStringLiteral(":/pictures/red_car.gif"), 3960, 2520);
 }
@@ -26,7 +26,9 @@ void Form1::DestroyControls() {
     Image1.reset();
 }
 
-std::vector<const platform::PictureControl*> Form1::Pictures() const { return {Image2.get(), Image1.get()}; }
+std::vector<const platform::PictureControl*> Form1::Pictures() const {
+    return {Image2.get(), Image1.get()};
+}
 
 void Form1::Form_Load() {
     // The timer keeps running through the load: its ticks find the cars at their start

@@ -13,16 +13,16 @@ using rules::Direction;
 using rules::StepCar;
 namespace keys = platform::keys;
 
-const QString Form2::IntroText = QStringLiteral(" The aim of this game is to park your car in the parking ")
-                                 + QStringLiteral("bay without the computer car bumping into your car.  Be careful ")
-                                 + QStringLiteral("the other driver is faster but a litle wild!  player 1 controls ")
-                                 + QStringLiteral("= up:up down:down left:left right:right");
+const QString Form2::IntroText = QStringLiteral(" The aim of this game is to park your car in the parking ") +
+                                 QStringLiteral("bay without the computer car bumping into your car.  Be careful ") +
+                                 QStringLiteral("the other driver is faster but a litle wild!  player 1 controls ") +
+                                 QStringLiteral("= up:up down:down left:left right:right");
 
 Form2::Form2(GameServices services)
     : Form(QStringLiteral("Tarquel's Pondrigo"), platform::ActiveBorderColour()), m_services(services) {}
 
 void Form2::CreateControls() {
-    Timer1 = std::make_unique<platform::TimerControl>([this] { RunHandler([this] { Timer1_Timer(); }); }, 1, true);
+    Timer1 = NewTimer([this] { Timer1_Timer(); }, 1, true);
     Image1 = std::make_unique<platform::PictureControl>(QStringLiteral(":/pictures/red_car.gif"), 1995, 240);
     Image2 = std::make_unique<platform::PictureControl>(QStringLiteral(":/pictures/green_car.gif"), 120, 120);
     imgBay = std::make_unique<platform::PictureControl>(QStringLiteral(":/pictures/bay.gif"), 1950, 150);

@@ -20,7 +20,9 @@ const std::string OptionsTitle = "Tarquel's Pondrigo - Options";
 const std::string GameTitle = "Tarquel's Pondrigo";
 const std::string BoxTitle = "Pondrigo";
 
-std::string PicturePath(const char* name) { return std::string(PONDRIGO_SOURCE_DIR) + "/windows/pictures/" + name; }
+std::string PicturePath(const char* name) {
+    return std::string(PONDRIGO_SOURCE_DIR) + "/windows/pictures/" + name;
+}
 
 class PlayingOnX : public ::testing::Test {
 protected:

@@ -15,7 +15,9 @@
 
 namespace e2e {
 
-void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void Sleep(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 bool WaitUntil(const std::function<bool()>& done, int ms) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
@@ -62,7 +64,9 @@ namespace {
 // Windows come and go while the tests look at them (a message box closes between the listing
 // and the reading of its title); such a request fails with BadWindow, which is no reason to
 // end the test run.
-int IgnoreVanishedWindows(Display*, XErrorEvent*) { return 0; }
+int IgnoreVanishedWindows(Display*, XErrorEvent*) {
+    return 0;
+}
 
 } // namespace
 

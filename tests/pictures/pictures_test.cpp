@@ -17,9 +17,8 @@ namespace {
 
 const std::string Pictures = std::string(PONDRIGO_SOURCE_DIR) + "/windows/pictures/";
 
-constexpr Colour Black{4, 4, 4}, Green{4, 132, 4}, Grey{132, 132, 132}, Red{252, 4, 4},
-    PaleYellow{252, 252, 132}, Brown{132, 68, 4}, Blue{4, 4, 252}, Pink{252, 4, 132},
-    Lavender{196, 196, 252}, Zero{0, 0, 0};
+constexpr Colour Black{4, 4, 4}, Green{4, 132, 4}, Grey{132, 132, 132}, Red{252, 4, 4}, PaleYellow{252, 252, 132},
+    Brown{132, 68, 4}, Blue{4, 4, 252}, Pink{252, 4, 132}, Lavender{196, 196, 252}, Zero{0, 0, 0};
 
 struct CarExpectation {
     const char* file;
@@ -70,7 +69,9 @@ void ExpectStillTransparentGif(const GifFile& gif, int width, int height) {
     EXPECT_EQ(gif.bytesAfterTrailer, 0u);
 }
 
-void PrintTo(const CarExpectation& car, std::ostream* out) { *out << car.file; }
+void PrintTo(const CarExpectation& car, std::ostream* out) {
+    *out << car.file;
+}
 
 class CarPictureFile : public ::testing::TestWithParam<CarExpectation> {};
 
@@ -98,7 +99,8 @@ TEST_P(CarPictureFile, StructureAndEveryPixel) {
                 continue;
             }
             ASSERT_NE(index, car.transparentIndex) << x << "," << y;
-            EXPECT_EQ(gif.table[static_cast<std::size_t>(index)], car.parts.at(letter)) << letter << " at " << x << "," << y;
+            EXPECT_EQ(gif.table[static_cast<std::size_t>(index)], car.parts.at(letter))
+                << letter << " at " << x << "," << y;
         }
     }
 }
@@ -167,7 +169,9 @@ TEST(BayPicture, StructureAndEveryPixel) {
     EXPECT_EQ(qAlpha(image.pixel(1, 40)), 0);
 }
 
-int Le16(const std::vector<std::uint8_t>& b, std::size_t at) { return b[at] | (b[at + 1] << 8); }
+int Le16(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return b[at] | (b[at + 1] << 8);
+}
 std::uint32_t Le32(const std::vector<std::uint8_t>& b, std::size_t at) {
     return static_cast<std::uint32_t>(Le16(b, at)) | (static_cast<std::uint32_t>(Le16(b, at + 2)) << 16);
 }

@@ -17,9 +17,13 @@ struct CrashCase {
     bool crash;
 };
 
-void PrintTo(const CrashCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const CrashCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
-CarSprite Car(float left, float top) { return CarSprite{left, top, 510, 570}; }
+CarSprite Car(float left, float top) {
+    return CarSprite{left, top, 510, 570};
+}
 
 class CarsCollideTable : public ::testing::TestWithParam<CrashCase> {};
 
@@ -31,23 +35,22 @@ TEST_P(CarsCollideTable, SameAnswerWhicheverCarComesFirst) {
 
 INSTANTIATE_TEST_SUITE_P(
     Overlap, CarsCollideTable,
-    ::testing::Values(
-        CrashCase{"SamePlace", Car(1000, 1000), Car(1000, 1000), true},
-        CrashCase{"OneTwipOverlapBothWays", Car(1000, 1000), Car(1509, 1569), true},
-        CrashCase{"BottomEdgeOnTopEdge", Car(1000, 1000), Car(1000, 1570), false},
-        CrashCase{"EdgesTouchAcross", Car(1000, 1000), Car(1510, 1000), false},
-        CrashCase{"CornersTouch", Car(1000, 1000), Car(1510, 1570), false},
-        CrashCase{"FarApartVerticallyWhateverAcross", Car(1000, 0), Car(1000, 2520), false},
-        CrashCase{"TwoPlayerStartPlaces", Car(3960, 2520), Car(120, 120), false},
-        CrashCase{"LeftDistance500", Car(120, 120), Car(620, 120), true},
-        CrashCase{"LeftDistance560", Car(60, 120), Car(620, 120), false},
-        CrashCase{"OffTheFieldStillTested", Car(-40, 120), Car(-130, -130), true},
-        // The 16-bit centres would overflow here; the geometric answer stands.
-        CrashCase{"MillionApart", Car(1000000, 1000000), Car(-1000000, -1000000), false},
-        CrashCase{"MillionOnOneAxisOnly", Car(1000, 1000000), Car(1000, 1000), false},
-        CrashCase{"BothAtTheSameFarPlace", Car(1000000, -1000000), Car(1000000, -1000000), true},
-        CrashCase{"FarButOverlapping", Car(-1000000, 40000), Car(-999700, 40300), true},
-        CrashCase{"DifferenceBeyond16BitsFromInRangeCentres", Car(30000, 0), Car(-30000, 0), false}),
+    ::testing::Values(CrashCase{"SamePlace", Car(1000, 1000), Car(1000, 1000), true},
+                      CrashCase{"OneTwipOverlapBothWays", Car(1000, 1000), Car(1509, 1569), true},
+                      CrashCase{"BottomEdgeOnTopEdge", Car(1000, 1000), Car(1000, 1570), false},
+                      CrashCase{"EdgesTouchAcross", Car(1000, 1000), Car(1510, 1000), false},
+                      CrashCase{"CornersTouch", Car(1000, 1000), Car(1510, 1570), false},
+                      CrashCase{"FarApartVerticallyWhateverAcross", Car(1000, 0), Car(1000, 2520), false},
+                      CrashCase{"TwoPlayerStartPlaces", Car(3960, 2520), Car(120, 120), false},
+                      CrashCase{"LeftDistance500", Car(120, 120), Car(620, 120), true},
+                      CrashCase{"LeftDistance560", Car(60, 120), Car(620, 120), false},
+                      CrashCase{"OffTheFieldStillTested", Car(-40, 120), Car(-130, -130), true},
+                      // The 16-bit centres would overflow here; the geometric answer stands.
+                      CrashCase{"MillionApart", Car(1000000, 1000000), Car(-1000000, -1000000), false},
+                      CrashCase{"MillionOnOneAxisOnly", Car(1000, 1000000), Car(1000, 1000), false},
+                      CrashCase{"BothAtTheSameFarPlace", Car(1000000, -1000000), Car(1000000, -1000000), true},
+                      CrashCase{"FarButOverlapping", Car(-1000000, 40000), Car(-999700, 40300), true},
+                      CrashCase{"DifferenceBeyond16BitsFromInRangeCentres", Car(30000, 0), Car(-30000, 0), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CarsCollide, WideCarsUseTheRoundedSumForTheThreshold) {
@@ -76,9 +79,8 @@ struct CentreCase {
 
 TEST(AxisCentre, RoundsHalvesToEven) {
     const CentreCase cases[] = {
-        {0, 570, 285},     {0.5f, 570, 286},  {1.5f, 570, 286}, {2.5f, 570, 288},
-        {0, 571, 285},     {0, 570.5f, 285},  {0, 571.5f, 286}, {0, 511, 255},
-        {-1.5f, 570, 284}, {120, 510, 375},   {3960, 510, 4215}, {-0.5f, 0, 0},
+        {0, 570, 285},    {0.5f, 570, 286}, {1.5f, 570, 286},  {2.5f, 570, 288}, {0, 571, 285},     {0, 570.5f, 285},
+        {0, 571.5f, 286}, {0, 511, 255},    {-1.5f, 570, 284}, {120, 510, 375},  {3960, 510, 4215}, {-0.5f, 0, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(AxisCentre(c.position, c.size), c.centre) << c.position << " + " << c.size;
@@ -93,7 +95,7 @@ TEST(AxisCentre, SaturatesInsteadOfWrappingFarOffTheField) {
 TEST(ContactDistance, HalvesTheRoundedSum) {
     EXPECT_EQ(ContactDistance(510, 510), 510);
     EXPECT_EQ(ContactDistance(570, 570), 570);
-    EXPECT_EQ(ContactDistance(510, 511), 510);  // 1021 / 2 truncates
+    EXPECT_EQ(ContactDistance(510, 511), 510);         // 1021 / 2 truncates
     EXPECT_EQ(ContactDistance(510.25f, 510.25f), 510); // 1020.5 rounds to the even 1020
     EXPECT_EQ(ContactDistance(510.75f, 510), 510);     // 1020.75 rounds to 1021, halves to 510
 }

@@ -24,8 +24,8 @@ TEST(WanderDirection, EachQuarterOfTheRange) {
         float u;
         int direction;
     } cases[] = {
-        {0, 1},     {0.2499999f, 1}, {0.25f, 2}, {0.4999999f, 2},          {0.5f, 3},
-        {0.74999f, 3}, {0.75f, 4},   {0.9f, 4},  {largestBelowOne, 4},
+        {0, 1},        {0.2499999f, 1}, {0.25f, 2}, {0.4999999f, 2},      {0.5f, 3},
+        {0.74999f, 3}, {0.75f, 4},      {0.9f, 4},  {largestBelowOne, 4},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WanderDirection(c.u), c.direction) << c.u;
@@ -80,7 +80,7 @@ TEST(CarIsParked, OnlyTheExactSpot) {
         float left, top;
         bool parked;
     } cases[] = {
-        {2000, 200, true},      {2000, 300, false},  {2100, 200, false}, {2000.5f, 200, false},
+        {2000, 200, true},      {2000, 300, false},      {2100, 200, false}, {2000.5f, 200, false},
         {2000, 199.99f, false}, {1999.999f, 200, false}, {200, 2000, false},
     };
     for (const auto& c : cases)

@@ -9,7 +9,9 @@ using rules::StepCar;
 
 namespace {
 
-CarSprite At(float left, float top) { return CarSprite{left, top, 510, 570}; }
+CarSprite At(float left, float top) {
+    return CarSprite{left, top, 510, 570};
+}
 
 struct ClampCase {
     const char* name;
@@ -17,7 +19,9 @@ struct ClampCase {
     float expectedLeft, expectedTop;
 };
 
-void PrintTo(const ClampCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ClampCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ClampOneCar : public ::testing::TestWithParam<ClampCase> {};
 
@@ -42,20 +46,13 @@ TEST_P(ClampOneCar, AsFirstAndAsSecondCar) {
 INSTANTIATE_TEST_SUITE_P(
     Bounds, ClampOneCar,
     ::testing::Values(
-        ClampCase{"OnRightBoundStays", 4150, 1000, 4150, 1000},
-        ClampCase{"OnLeftBoundStays", 50, 1000, 50, 1000},
-        ClampCase{"OnTopBoundStays", 2000, 100, 2000, 100},
-        ClampCase{"OnBottomBoundStays", 2000, 2520, 2000, 2520},
-        ClampCase{"JustPastRight", 4160, 1000, 4150, 1000},
-        ClampCase{"FarPastRight", 4250, 1000, 4150, 1000},
-        ClampCase{"JustPastLeftGoesTo120Not50", 49, 1000, 120, 1000},
-        ClampCase{"PastLeft20", 20, 1000, 120, 1000},
-        ClampCase{"LeftZero", 0, 1000, 120, 1000},
-        ClampCase{"NegativeLeft", -80, 1000, 120, 1000},
-        ClampCase{"JustPastTopGoesTo120Not100", 2000, 99, 2000, 120},
-        ClampCase{"PastTop20", 2000, 20, 2000, 120},
-        ClampCase{"TopZero", 2000, 0, 2000, 120},
-        ClampCase{"PastBottom", 2000, 2620, 2000, 2520},
+        ClampCase{"OnRightBoundStays", 4150, 1000, 4150, 1000}, ClampCase{"OnLeftBoundStays", 50, 1000, 50, 1000},
+        ClampCase{"OnTopBoundStays", 2000, 100, 2000, 100}, ClampCase{"OnBottomBoundStays", 2000, 2520, 2000, 2520},
+        ClampCase{"JustPastRight", 4160, 1000, 4150, 1000}, ClampCase{"FarPastRight", 4250, 1000, 4150, 1000},
+        ClampCase{"JustPastLeftGoesTo120Not50", 49, 1000, 120, 1000}, ClampCase{"PastLeft20", 20, 1000, 120, 1000},
+        ClampCase{"LeftZero", 0, 1000, 120, 1000}, ClampCase{"NegativeLeft", -80, 1000, 120, 1000},
+        ClampCase{"JustPastTopGoesTo120Not100", 2000, 99, 2000, 120}, ClampCase{"PastTop20", 2000, 20, 2000, 120},
+        ClampCase{"TopZero", 2000, 0, 2000, 120}, ClampCase{"PastBottom", 2000, 2620, 2000, 2520},
         ClampCase{"SeveralStepsPastLeftSameAsOne", -580, 1000, 120, 1000},
         ClampCase{"PastBothAxes", -30, 2720, 120, 2520},
         ClampCase{"FarOffToTheLeftNeverEndsRight", -1000000, -1000000, 120, 120},

@@ -56,8 +56,7 @@ protected:
 };
 
 // A game window opened through its button, its load messages answered.
-template <typename GameWindow>
-class OpenGameWindow : public GameFixture {
+template <typename GameWindow> class OpenGameWindow : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();

@@ -16,7 +16,9 @@ struct KeyCase {
     const char* cars; // Image1 then Image2 after one release, from the start places
 };
 
-void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class TwoPlayerKeys : public TwoPlayer, public ::testing::WithParamInterface<KeyCase> {};
 

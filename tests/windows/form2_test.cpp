@@ -33,7 +33,8 @@ TEST_F(OnePlayer, TwentyLeftAndTwentyThreeUpParkAtTheNextTick) {
     player.SetNote([this] { return Cars(); });
     form->Timer1->Tick();
     ASSERT_EQ(MessagesSinceLoad(), QStringList{"Nice parking slick!"});
-    EXPECT_EQ(player.Boxes().back().note, "2000,200 -130,-130") << "the computer car has jumped before the parking test";
+    EXPECT_EQ(player.Boxes().back().note, "2000,200 -130,-130")
+        << "the computer car has jumped before the parking test";
     EXPECT_EQ(Cars(), "4000,2500 120,120");
 }
 

@@ -21,7 +21,9 @@ struct Resource {
     std::vector<std::uint8_t> data;
 };
 
-int Le16(const std::vector<std::uint8_t>& b, std::size_t at) { return b[at] | (b[at + 1] << 8); }
+int Le16(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return b[at] | (b[at + 1] << 8);
+}
 std::uint32_t Le32(const std::vector<std::uint8_t>& b, std::size_t at) {
     return static_cast<std::uint32_t>(Le16(b, at)) | static_cast<std::uint32_t>(Le16(b, at + 2)) << 16;
 }
@@ -50,7 +52,9 @@ std::vector<Resource> ReadRes(const std::vector<std::uint8_t>& bytes) {
     return resources;
 }
 
-std::u16string Utf16(const std::string& ascii) { return {ascii.begin(), ascii.end()}; }
+std::u16string Utf16(const std::string& ascii) {
+    return {ascii.begin(), ascii.end()};
+}
 
 bool Contains(const std::vector<std::uint8_t>& data, const std::u16string& text) {
     std::vector<std::uint8_t> needle;
@@ -125,8 +129,8 @@ TEST(VersionRecord, WindowsResourcesCompileToIconGroupAndVersion) {
     EXPECT_EQ(Le32(version, fixed + 12), 0u);          // .0.0
     EXPECT_EQ(Le32(version, fixed + 16), 0x00010000u); // product version 1.0
     EXPECT_EQ(Le32(version, fixed + 20), 0u);
-    EXPECT_EQ(Le32(version, fixed + 32), 0x4u);        // 32-bit Windows
-    EXPECT_EQ(Le32(version, fixed + 36), 0x1u);        // an application
+    EXPECT_EQ(Le32(version, fixed + 32), 0x4u); // 32-bit Windows
+    EXPECT_EQ(Le32(version, fixed + 36), 0x1u); // an application
     EXPECT_TRUE(Contains(version, Utf16("040904B0")));
     EXPECT_TRUE(HasStringValue(version, "FileVersion", "1.00"));
     EXPECT_TRUE(HasStringValue(version, "ProductVersion", "1.00"));

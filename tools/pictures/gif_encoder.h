@@ -9,7 +9,7 @@ namespace pictures {
 
 // The settings of a still, single-image GIF89a with a transparent colour.
 struct GifSettings {
-    std::vector<Rgb> table;  // 2, 4, ..., 256 entries
+    std::vector<Rgb> table; // 2, 4, ..., 256 entries
     bool tableSorted = false;
     std::uint8_t transparentIndex = 0;
     std::uint8_t disposal = 0;

@@ -26,7 +26,9 @@ int HexValue(char c) {
 }
 
 // Bitmap rows are padded to whole 32-bit words.
-int RowBytes(int bitsPerRow) { return ((bitsPerRow + 31) / 32) * 4; }
+int RowBytes(int bitsPerRow) {
+    return ((bitsPerRow + 31) / 32) * 4;
+}
 
 // The 16-byte directory entry shared by the .ico file and the group resource, up to
 // the size of the image.
@@ -34,10 +36,10 @@ void PutEntryHead(std::vector<std::uint8_t>& out, const IconEntry& entry, std::s
     const int size = static_cast<int>(entry.map.size());
     out.push_back(static_cast<std::uint8_t>(size)); // width
     out.push_back(static_cast<std::uint8_t>(size)); // height
-    out.push_back(16);                               // colours
-    out.push_back(0);                                // reserved
-    Put16(out, 1);                                   // planes
-    Put16(out, 4);                                   // bits per pixel
+    out.push_back(16);                              // colours
+    out.push_back(0);                               // reserved
+    Put16(out, 1);                                  // planes
+    Put16(out, 4);                                  // bits per pixel
     Put32(out, static_cast<std::uint32_t>(imageBytes));
 }
 
@@ -49,16 +51,16 @@ std::vector<std::uint8_t> IconImage(const std::vector<const char*>& map) {
     const int maskRow = RowBytes(size);
 
     std::vector<std::uint8_t> out;
-    Put32(out, 40);       // header size
+    Put32(out, 40); // header size
     Put32(out, static_cast<std::uint32_t>(size));
     Put32(out, static_cast<std::uint32_t>(size * 2)); // colour bitmap and mask stacked
-    Put16(out, 1);        // planes
-    Put16(out, 4);        // bits per pixel
-    Put32(out, 0);        // no compression
+    Put16(out, 1);                                    // planes
+    Put16(out, 4);                                    // bits per pixel
+    Put32(out, 0);                                    // no compression
     Put32(out, static_cast<std::uint32_t>((colourRow + maskRow) * size));
     Put32(out, 0);
     Put32(out, 0);
-    Put32(out, 16);       // colours used
+    Put32(out, 16); // colours used
     Put32(out, 0);
     for (const Rgb& colour : StandardPalette) {
         out.push_back(colour.blue);

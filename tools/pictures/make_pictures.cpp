@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
 
     if (argc > 2) {
         const std::string renders = argv[2];
-        for (const auto& [map, name] : {std::pair{big, "icon-32-enlarged.png"}, std::pair{small, "icon-16-enlarged.png"}}) {
+        for (const auto& [map, name] :
+             {std::pair{big, "icon-32-enlarged.png"}, std::pair{small, "icon-16-enlarged.png"}}) {
             QImage image = IconToImage(map);
             QImage shown(image.size(), QImage::Format_ARGB32);
             shown.fill(QColor(255, 255, 255));
