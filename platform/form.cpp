@@ -66,7 +66,10 @@ void Form::RunHandler(const std::function<void()>& handler) {
     update();
     if (m_handlersRunning == 0 && m_closeWaiting) {
         m_closeWaiting = false;
-        close();
+        // Whatever called the handler (a timer's tick, a key event) is still on the stack and
+        // may touch the controls that closing destroys: close once control is back in the
+        // event loop.
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     }
 }
 

@@ -107,7 +107,8 @@ TEST_F(TwoPlayer, ClosingTheWindowWhileItsCrashBoxIsOpenWaitsForTheTickToFinish)
     });
     form->Timer1->Tick();
     EXPECT_EQ(player.Boxes().back().note, "open=1");
-    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(Cars(), "3960,2520 120,120") << "the tick has finished its reset";
+    QTRY_VERIFY(!form->isVisible());
     EXPECT_FALSE(form->IsLoaded());
     EXPECT_EQ(form->Timer1, nullptr);
 }
