@@ -22,8 +22,8 @@ Form::Form(const QString& caption, QColor background) : QWidget(nullptr), m_back
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     // Equal minimum and maximum sizes: the frame cannot be resized.
     setFixedSize(TwipsToPixels(ClientWidthTwips), TwipsToPixels(ClientHeightTwips));
-    // The windows have no buttons of their own that could take the keys (Form3's buttons
-    // take the focus themselves), so a game window takes the keyboard.
+    // A game window has no control that could take the keys, so it takes the keyboard itself;
+    // in the options window the buttons take it.
     setFocusPolicy(Qt::StrongFocus);
     // The instance outlives its loads: closing only unloads.
     setAttribute(Qt::WA_DeleteOnClose, false);
