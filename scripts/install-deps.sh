@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, through apt-get, whatever the game needs to build, run and be tested on Debian 12.
 # Packages already present are left alone; nothing is fetched when all are there.
+# "install-deps.sh screenshots" also installs what scripts/screenshots.sh drives the game with.
 set -euo pipefail
 
 packages=(
@@ -8,10 +9,13 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev fonts-dejavu-core
     libx11-dev libxtst-dev
-    xvfb xauth xdotool x11-utils imagemagick
+    xvfb
     desktop-file-utils appstream
     binutils-mingw-w64-i686
 )
+if [ "${1:-}" = screenshots ]; then
+    packages+=(xdotool imagemagick)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -3,7 +3,7 @@
 # the options window, a message box, and both game windows during play.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh screenshots
 bash scripts/build.sh default
 game=build/default/windows/pondrigo
 clock=build/default/tests/libfast_wall_clock.so
