@@ -6,6 +6,7 @@
 //   CPU               user + system seconds over 10 s of a two-player match at two ticks
 // Run: build/default/bench/play_bench
 #include "game_process.h"
+#include "player.h"
 #include "sprites.h"
 #include "x_session.h"
 
@@ -14,7 +15,6 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -85,46 +85,11 @@ double CpuSeconds(int pid) {
     return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-void AnswerBoxes(e2e::XSession& x, int count) {
-    for (int i = 0; i < count; ++i) {
-        const auto boxes = x.WaitForWindows("Pondrigo", 1, 10000);
-        if (boxes.empty())
-            return;
-        x.Focus(boxes[0]);
-        x.Tap(XK_Return);
-        e2e::WaitUntil(
-            [&] {
-                const auto open = x.WindowsTitled("Pondrigo");
-                return std::find(open.begin(), open.end(), boxes[0]) == open.end();
-            },
-            5000);
-    }
-}
-
-// Clicks a button of the options window and answers the load messages; the game window
-// that has opened, or 0.
-Window OpenGameWindow(e2e::XSession& x, Window options, Point button, int messages) {
-    const auto before = x.WindowsTitled("Tarquel's Pondrigo");
-    const Point origin = x.Origin(options);
-    x.Click({origin.x + button.x, origin.y + button.y});
-    AnswerBoxes(x, messages);
-    Window opened = 0;
-    e2e::WaitUntil(
-        [&] {
-            for (Window w : x.WindowsTitled("Tarquel's Pondrigo"))
-                if (std::find(before.begin(), before.end(), w) == before.end())
-                    opened = w;
-            return opened != 0;
-        },
-        5000);
-    return opened;
-}
-
 Window OpenTwoPlayer(e2e::XSession& x, Window options) {
-    return OpenGameWindow(x, options, {232, 168}, 3);
+    return e2e::OpenGameWindow(x, options, e2e::TwoPlayerButton, e2e::TwoPlayerLoadMessages);
 }
 Window OpenOnePlayer(e2e::XSession& x, Window options) {
-    return OpenGameWindow(x, options, {80, 168}, 2);
+    return e2e::OpenGameWindow(x, options, e2e::OnePlayerButton, e2e::OnePlayerLoadMessages);
 }
 
 bool CarAt(e2e::XSession& x, const e2e::Sprite& car, Point at) {
@@ -159,9 +124,9 @@ int main() {
     const e2e::Sprite red = e2e::LoadSprite(std::string(PONDRIGO_SOURCE_DIR) + "/windows/pictures/red_car.gif");
 
     std::vector<double> gameStart, floorStart;
-    for (int run = 0; run < (std::getenv("QUICK") ? 1 : 11); ++run) {
+    for (int run = 0; run < 11; ++run) {
         gameStart.push_back(StartupMs(x, PONDRIGO_GAME, display));
-        x.WaitForWindows("Tarquel's Pondrigo - Options", 0, 3000);
+        x.WaitForWindows(e2e::OptionsTitle, 0, 3000);
         floorStart.push_back(StartupMs(x, FLOOR_WINDOW, display));
         x.WaitForWindows("Floor", 0, 3000);
     }
@@ -170,7 +135,7 @@ int main() {
     std::vector<double> keyToPixels;
     {
         e2e::GameProcess game(PONDRIGO_GAME, display);
-        const auto options = x.WaitForWindows("Tarquel's Pondrigo - Options", 1, 10000);
+        const auto options = x.WaitForWindows(e2e::OptionsTitle, 1, 10000);
         if (!options.empty()) {
             e2e::Sleep(300);
             // The one-player window opens right over the options window: move it aside.
@@ -205,7 +170,7 @@ int main() {
             }
         }
     }
-    x.WaitForWindows("Tarquel's Pondrigo - Options", 0, 3000);
+    x.WaitForWindows(e2e::OptionsTitle, 0, 3000);
     {
         e2e::GameProcess floor(FLOOR_WINDOW, display);
         x.WaitForWindows("Floor", 1, 10000);
@@ -223,11 +188,9 @@ int main() {
     };
     std::vector<CpuRun> cpu;
     for (int tick : {1, 20}) {
-        if (std::getenv("QUICK"))
-            break;
         const int rate = std::max(1, static_cast<int>(tick / (loopMs * rules::SpeedFactor / 1000.0) + 0.5));
         e2e::GameProcess game(PONDRIGO_GAME, display, rate);
-        const auto options = x.WaitForWindows("Tarquel's Pondrigo - Options", 1, 10000);
+        const auto options = x.WaitForWindows(e2e::OptionsTitle, 1, 10000);
         if (options.empty())
             continue;
         e2e::Sleep(300);

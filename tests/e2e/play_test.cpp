@@ -5,20 +5,21 @@
 #include <gtest/gtest.h>
 
 #include "game_process.h"
+#include "player.h"
 #include "sprites.h"
 #include "x_session.h"
 
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
+using e2e::BoxTitle;
+using e2e::GameTitle;
+using e2e::OptionsTitle;
 using e2e::Point;
-
-const std::string OptionsTitle = "Tarquel's Pondrigo - Options";
-const std::string GameTitle = "Tarquel's Pondrigo";
-const std::string BoxTitle = "Pondrigo";
 
 std::string PicturePath(const char* name) {
     return std::string(PONDRIGO_SOURCE_DIR) + "/windows/pictures/" + name;
@@ -65,37 +66,17 @@ protected:
         return e2e::WaitUntil([&] { return SpriteAt(window, sprite) == where; }, ms);
     }
 
-    // Dismisses the message box that is open, as a player does: with Enter.
-    void AnswerBox() {
-        const auto boxes = x->WaitForWindows(BoxTitle, 1, 10000);
-        ASSERT_EQ(boxes.size(), 1u) << "no message box came";
-        x->Focus(boxes[0]);
-        x->Tap(XK_Return);
-        // The next box may open at once, so wait for this one to go rather than for none.
-        ASSERT_TRUE(e2e::WaitUntil(
-            [&] {
-                const auto open = x->WindowsTitled(BoxTitle);
-                return std::find(open.begin(), open.end(), boxes[0]) == open.end();
-            },
-            5000))
-            << "the box did not close";
-    }
+    void AnswerBox() { ASSERT_TRUE(e2e::AnswerMessageBox(*x)) << "no message box came, or it did not close"; }
 
-    Window OpenGameWindow(Point buttonInOptions, int loadMessages) {
-        const Point origin = x->Origin(options);
-        x->Click({origin.x + buttonInOptions.x, origin.y + buttonInOptions.y});
-        for (int i = 0; i < loadMessages; ++i) {
-            if (x->WaitForWindows(BoxTitle, 1, 10000).size() == 1) {
-                EXPECT_EQ(x->WindowsTitled(GameTitle).size(), 0u) << "the game window shows before its message " << i;
-            }
-            AnswerBox();
-        }
-        const auto windows = x->WaitForWindows(GameTitle, 1, 5000);
-        return windows.empty() ? 0 : windows[0];
+    Window OpenGameWindow(Point button, int loadMessages) {
+        const Window opened = e2e::OpenGameWindow(*x, options, button, loadMessages, [this](int message) {
+            EXPECT_EQ(x->WindowsTitled(GameTitle).size(), 0u) << "the game window shows before its message " << message;
+        });
+        EXPECT_NE(opened, 0u) << "the game window did not open after its messages";
+        return opened;
     }
-    // The buttons' centres: One player at 24,136 and Two player at 176,136, each 113 x 65.
-    Window OpenOnePlayer() { return OpenGameWindow({80, 168}, 2); }
-    Window OpenTwoPlayer() { return OpenGameWindow({232, 168}, 3); }
+    Window OpenOnePlayer() { return OpenGameWindow(e2e::OnePlayerButton, e2e::OnePlayerLoadMessages); }
+    Window OpenTwoPlayer() { return OpenGameWindow(e2e::TwoPlayerButton, e2e::TwoPlayerLoadMessages); }
 
     void ExpectFixedFrame(Window window) {
         const e2e::SizeHints hints = x->NormalHints(window);

@@ -169,13 +169,6 @@ TEST(BayPicture, StructureAndEveryPixel) {
     EXPECT_EQ(qAlpha(image.pixel(1, 40)), 0);
 }
 
-int Le16(const std::vector<std::uint8_t>& b, std::size_t at) {
-    return b[at] | (b[at + 1] << 8);
-}
-std::uint32_t Le32(const std::vector<std::uint8_t>& b, std::size_t at) {
-    return static_cast<std::uint32_t>(Le16(b, at)) | (static_cast<std::uint32_t>(Le16(b, at + 2)) << 16);
-}
-
 TEST(ProgramIcon, TwoImagesOf16ColoursMatchingTheirPixelMaps) {
     const std::vector<std::uint8_t> ico = ReadBytes(Pictures + "pondrigo.ico");
     ASSERT_GE(ico.size(), 6u);

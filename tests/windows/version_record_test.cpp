@@ -21,13 +21,6 @@ struct Resource {
     std::vector<std::uint8_t> data;
 };
 
-int Le16(const std::vector<std::uint8_t>& b, std::size_t at) {
-    return b[at] | (b[at + 1] << 8);
-}
-std::uint32_t Le32(const std::vector<std::uint8_t>& b, std::size_t at) {
-    return static_cast<std::uint32_t>(Le16(b, at)) | static_cast<std::uint32_t>(Le16(b, at + 2)) << 16;
-}
-
 // The .res format: a header per resource (sizes, then type and name as 0xFFFF + number),
 // each header and each data block aligned to four bytes. The first, empty entry is skipped.
 std::vector<Resource> ReadRes(const std::vector<std::uint8_t>& bytes) {
