@@ -2,7 +2,6 @@
 
 #include "message_box.h"
 #include "program_icon.h"
-#include "x11_keyboard.h"
 
 #include <QApplication>
 
@@ -11,10 +10,10 @@ namespace platform {
 void PrepareApplication(QApplication& application) {
     QApplication::setApplicationName(ApplicationTitle);
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    // Every window takes this icon; none builds its own.
     QApplication::setWindowIcon(ProgramIcon());
     // The program ends when its last window has been closed.
     application.setQuitOnLastWindowClosed(true);
-    UseDetectableAutoRepeat();
 }
 
 } // namespace platform

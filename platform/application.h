@@ -4,8 +4,7 @@ class QApplication;
 
 namespace platform {
 
-// Readies the application for the game: its name and version, and key releases without the
-// X11 auto-repeat race.
+// Readies the application for the game: its name, version and icon.
 void PrepareApplication(QApplication& application);
 
 } // namespace platform

@@ -1,7 +1,6 @@
 #include "form.h"
 
 #include "message_box.h"
-#include "program_icon.h"
 #include "twips.h"
 #include "virtual_keys.h"
 
@@ -16,7 +15,6 @@ namespace platform {
 
 Form::Form(const QString& caption, QColor background) : QWidget(nullptr), m_background(background) {
     setWindowTitle(caption);
-    setWindowIcon(ProgramIcon());
     // A title bar with the icon and its system menu and a close box, nothing else.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

@@ -2,6 +2,7 @@
 
 #include "rules/car_sprite.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -20,5 +21,9 @@ public:
 private:
     QPixmap m_picture;
 };
+
+// Reads one of the program's own pictures in the format its name ends in. Read by content,
+// Qt would load the GIF, ICO and JPEG plugins to ask each whether it can read the file.
+QImage ReadPicture(const QString& path);
 
 } // namespace platform

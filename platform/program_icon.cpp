@@ -1,11 +1,15 @@
 #include "program_icon.h"
 
+#include "picture_control.h"
+
+#include <QPixmap>
+
 namespace platform {
 
 QIcon ProgramIcon() {
     QIcon icon;
-    icon.addFile(QStringLiteral(":/pictures/icon-32.png"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/pictures/icon-16.png"), QSize(16, 16));
+    icon.addPixmap(QPixmap::fromImage(ReadPicture(QStringLiteral(":/pictures/icon-32.png"))));
+    icon.addPixmap(QPixmap::fromImage(ReadPicture(QStringLiteral(":/pictures/icon-16.png"))));
     return icon;
 }
 

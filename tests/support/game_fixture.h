@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form3.h"
+#include "platform/application.h"
 #include "support/message_box_answerer.h"
 #include "support/scripted_clock.h"
 #include "support/scripted_random.h"
@@ -21,6 +22,7 @@ protected:
     static constexpr float SlowTickEnd = 25;
 
     void SetUp() override {
+        platform::PrepareApplication(*qApp);
         clock.Hold(0);
         options = std::make_unique<Form3>(GameServices{clock, random});
         options->Show();
