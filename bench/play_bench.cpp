@@ -1,28 +1,35 @@
-// Measures the game as a player meets it, on its own Xvfb, side by side with a minimal Qt 6
-// window built by the same toolchain, and prints a table:
-//   start-up          exec to the first window mapped, median of 11 runs
-//   peak memory       VmHWM once both game windows are open (the floor: its one window)
+// Measures the game as a player meets it, on its own Xvfb and session bus, beside two floors
+// built by the same toolchain (bench/floor_window.cpp): a fair floor that shows what the game
+// shows (the icon, an 18 pt bold label, two buttons; for memory three windows and a message
+// box) and a bare window, which shows the price of all that. Prints a table:
+//   start-up          exec to the first window mapped and to its first frame drawn (X DAMAGE),
+//                     wall and CPU time; the three programs run in turn, the order reversed
+//                     every round
+//   peak memory       VmHWM: the game with both game windows open and their five messages
+//                     answered; the fair floor with its three windows and its box answered
 //   key to pixels     XTest key release to the first screen grab that shows the car moved
-//   CPU               user + system seconds over 10 s of a two-player match at two ticks
-// Run: build/default/bench/play_bench
-#include "game_process.h"
+//   CPU               over 10 s of a two-player and of a one-player match at the game's own
+//                     pace (the real clock), and of the floors standing idle
+// Run: build/default/bench/play_bench [rounds]   (41 rounds unless told)
+#include "desktop_session.h"
 #include "player.h"
 #include "sprites.h"
 #include "x_session.h"
 
 #include "rules/game_speed.h"
 
+#include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#include <poll.h>
 
 using Clock = std::chrono::steady_clock;
 using e2e::Point;
@@ -33,56 +40,100 @@ double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-double Median(std::vector<double> values) {
+// The value below which `share` of the values lie (nearest rank).
+double Quantile(std::vector<double> values, double share) {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    const auto rank = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    return values[rank];
 }
 
-// Milliseconds from spawning `executable` to the server mapping its first top-level window.
-double StartupMs(e2e::XSession& x, const std::string& executable, const std::string& display) {
-    Display* d = x.display();
-    XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
-    XSync(d, True); // drop old events
+double Median(const std::vector<double>& values) {
+    return Quantile(values, 0.5);
+}
+
+std::string Fixed(double value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+// Median and, in brackets, the middle half of the values.
+std::string Spread(const std::vector<double>& values, int decimals, const std::string& unit) {
+    if (values.empty())
+        return "-";
+    return Fixed(Median(values), decimals) + unit + " (" + Fixed(Quantile(values, 0.25), decimals) + "-" +
+           Fixed(Quantile(values, 0.75), decimals) + ")";
+}
+
+std::vector<double> Ratios(const std::vector<double>& game, const std::vector<double>& floor) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < game.size() && i < floor.size(); ++i)
+        ratios.push_back(game[i] / floor[i]);
+    return ratios;
+}
+
+struct Program {
+    std::string executable;
+    std::vector<std::string> arguments;
+};
+
+struct Startup {
+    double mapMs = -1, mapCpuMs = -1, frameMs = -1, frameCpuMs = -1;
+};
+
+struct Session {
+    e2e::XSession& x;
+    const std::string& display;
+    const bench::SessionBus& bus;
+    int damageEvents;
+};
+
+// From spawning the program to the server mapping its first top-level window and to the
+// program's first drawing into it. A Qt window has no background of its own, so mapping it
+// draws nothing: the first damage to it is the program's first frame.
+Startup MeasureStartup(Session& s, const Program& program) {
+    Display* d = s.x.display();
+    const Window root = DefaultRootWindow(d);
+    XSelectInput(d, root, SubstructureNotifyMask);
+    XSync(d, True);
+    std::map<Window, Damage> damages;
+    Startup result;
+    Window mapped = 0;
     const auto start = Clock::now();
-    e2e::GameProcess process(executable, display);
-    double mapped = -1;
-    while (Ms(Clock::now() - start) < 10000) {
-        while (XPending(d)) {
+    {
+        bench::Program running(program.executable, program.arguments, s.display, s.bus);
+        while (result.frameMs < 0 && Ms(Clock::now() - start) < 10000) {
+            if (!XPending(d)) {
+                pollfd fd{ConnectionNumber(d), POLLIN, 0};
+                poll(&fd, 1, 20);
+                continue;
+            }
             XEvent event;
             XNextEvent(d, &event);
-            if (event.type == MapNotify && mapped < 0)
-                mapped = Ms(Clock::now() - start);
+            const double now = Ms(Clock::now() - start);
+            if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
+                // Watched from its creation, long before it can be drawn into.
+                damages[event.xcreatewindow.window] =
+                    XDamageCreate(d, event.xcreatewindow.window, XDamageReportNonEmpty);
+                XFlush(d);
+            } else if (event.type == MapNotify && !mapped && !event.xmap.override_redirect) {
+                mapped = event.xmap.window;
+                result.mapMs = now;
+                result.mapCpuMs = bench::CpuSeconds(running.Pid()) * 1000;
+            } else if (event.type == s.damageEvents + XDamageNotify && mapped &&
+                       reinterpret_cast<XDamageNotifyEvent&>(event).drawable == mapped) {
+                result.frameMs = now;
+                result.frameCpuMs = bench::CpuSeconds(running.Pid()) * 1000;
+            }
         }
-        if (mapped >= 0)
-            break;
-        e2e::Sleep(1);
     }
-    XSelectInput(d, DefaultRootWindow(d), NoEventMask);
-    return mapped;
-}
-
-long StatusKb(int pid, const std::string& field) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field + ":", 0) == 0)
-            return std::stol(line.substr(field.size() + 1));
-    return -1;
-}
-
-double CpuSeconds(int pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    long user = 0, system = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i) {
-        if (i == 14)
-            user = std::stol(field);
-        if (i == 15)
-            system = std::stol(field);
-    }
-    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    XSelectInput(d, root, NoEventMask);
+    // The program's windows, and their damage records with them, go when its connection
+    // closes: wait for that before the next program starts.
+    XWindowAttributes attributes;
+    e2e::WaitUntil([&] { return !mapped || !XGetWindowAttributes(d, mapped, &attributes); }, 3000);
+    XSync(d, True);
+    return result;
 }
 
 Window OpenTwoPlayer(e2e::XSession& x, Window options) {
@@ -92,141 +143,211 @@ Window OpenOnePlayer(e2e::XSession& x, Window options) {
     return e2e::OpenGameWindow(x, options, e2e::OnePlayerButton, e2e::OnePlayerLoadMessages);
 }
 
+// The game with both game windows open and their load messages answered.
+double GamePeakMib(Session& s) {
+    bench::Program game(PONDRIGO_GAME, {}, s.display, s.bus);
+    double mib = -1;
+    const auto options = s.x.WaitForWindows(e2e::OptionsTitle, 1, 10000);
+    if (!options.empty()) {
+        e2e::Sleep(300);
+        // The one-player window opens right over the options window: move it aside.
+        if (const Window onePlayer = OpenOnePlayer(s.x, options[0])) {
+            XMoveWindow(s.x.display(), onePlayer, 0, 0);
+            XSync(s.x.display(), False);
+            e2e::Sleep(200);
+        }
+        if (OpenTwoPlayer(s.x, options[0])) {
+            e2e::Sleep(300);
+            mib = bench::PeakRssKib(game.Pid()) / 1024.0;
+        }
+    }
+    return mib;
+}
+
+double FloorPeakMib(Session& s, const char* mode, std::size_t windows, bool box) {
+    bench::Program floor(FLOOR_WINDOW, {mode}, s.display, s.bus);
+    if (s.x.WaitForWindows("Floor", windows, 10000).size() != windows)
+        return -1;
+    if (box && !e2e::AnswerMessageBox(s.x))
+        return -1;
+    e2e::Sleep(300);
+    return bench::PeakRssKib(floor.Pid()) / 1024.0;
+}
+
 bool CarAt(e2e::XSession& x, const e2e::Sprite& car, Point at) {
     return e2e::FindSprite(x.Grab(at.x, at.y, car.width, car.height), car, 0, 0, car.width, car.height).size() == 1;
 }
 
-void Row(const char* what, const std::string& game, const std::string& floor, const std::string& ratio) {
-    std::printf("| %-52s | %10s | %10s | %10s |\n", what, game.c_str(), floor.c_str(), ratio.c_str());
+// In the two-player window the red car steps left and right, one key release at a time.
+std::vector<double> KeyToPixels(Session& s) {
+    const e2e::Sprite red = e2e::LoadSprite(std::string(PONDRIGO_SOURCE_DIR) + "/windows/pictures/red_car.gif");
+    bench::Program game(PONDRIGO_GAME, {}, s.display, s.bus);
+    std::vector<double> times;
+    const auto options = s.x.WaitForWindows(e2e::OptionsTitle, 1, 10000);
+    if (options.empty())
+        return times;
+    e2e::Sleep(300);
+    const Window form = OpenTwoPlayer(s.x, options[0]);
+    if (!form)
+        return times;
+    e2e::Sleep(300);
+    const Point client = s.x.Origin(form);
+    s.x.Focus(form);
+    for (int i = 0; i < 50; ++i) {
+        const bool left = i % 2 == 0;
+        const Point expected{client.x + (left ? 257 : 264), client.y + 168};
+        s.x.KeyDown(left ? XK_Left : XK_Right);
+        XSync(s.x.display(), False);
+        e2e::Sleep(5);
+        s.x.KeyUp(left ? XK_Left : XK_Right);
+        XSync(s.x.display(), False);
+        const auto released = Clock::now();
+        while (!CarAt(s.x, red, expected) && Ms(Clock::now() - released) < 2000) {
+        }
+        times.push_back(Ms(Clock::now() - released));
+        e2e::Sleep(20);
+    }
+    return times;
 }
 
-std::string Fixed(double value, int decimals) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
+// CPU seconds over 10 s of a match with no keys, at the pace the game sets itself.
+double MatchCpuSeconds(Session& s, bool twoPlayer) {
+    bench::Program game(PONDRIGO_GAME, {}, s.display, s.bus);
+    const auto options = s.x.WaitForWindows(e2e::OptionsTitle, 1, 10000);
+    if (options.empty())
+        return -1;
+    e2e::Sleep(300);
+    if (!(twoPlayer ? OpenTwoPlayer(s.x, options[0]) : OpenOnePlayer(s.x, options[0])))
+        return -1;
+    const double before = bench::CpuSeconds(game.Pid());
+    e2e::Sleep(10000);
+    return bench::CpuSeconds(game.Pid()) - before;
+}
+
+std::string CpuOver10s(double seconds) {
+    return seconds < 0 ? "-" : Fixed(seconds, 3) + " s (" + Fixed(seconds * 10, 2) + "%)";
+}
+
+void Row(const std::string& what, const std::string& game, const std::string& fair, const std::string& fairRatio,
+         const std::string& bare, const std::string& bareRatio) {
+    std::printf("| %-44s | %-22s | %-22s | %-18s | %-22s | %-18s |\n", what.c_str(), game.c_str(), fair.c_str(),
+                fairRatio.c_str(), bare.c_str(), bareRatio.c_str());
 }
 
 } // namespace
 
-int main() {
-    // The calibration loop here, to pick clock rates that give the game the wanted ticks.
+int main(int argc, char** argv) {
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 41;
+
     std::vector<double> loops;
     for (int i = 0; i < 21; ++i) {
         const auto start = Clock::now();
         rules::RunCalibrationLoop();
         loops.push_back(Ms(Clock::now() - start));
     }
-    const double loopMs = Median(loops);
 
     e2e::XvfbServer server;
+    bench::SessionBus bus;
     e2e::XSession x(server.DisplayName());
-    const std::string display = server.DisplayName();
-    const e2e::Sprite red = e2e::LoadSprite(std::string(PONDRIGO_SOURCE_DIR) + "/windows/pictures/red_car.gif");
-
-    std::vector<double> gameStart, floorStart;
-    for (int run = 0; run < 11; ++run) {
-        gameStart.push_back(StartupMs(x, PONDRIGO_GAME, display));
-        x.WaitForWindows(e2e::OptionsTitle, 0, 3000);
-        floorStart.push_back(StartupMs(x, FLOOR_WINDOW, display));
-        x.WaitForWindows("Floor", 0, 3000);
+    int damageEvents = 0, damageErrors = 0;
+    if (!XDamageQueryExtension(x.display(), &damageEvents, &damageErrors)) {
+        std::fprintf(stderr, "The X server has no DAMAGE extension\n");
+        return 1;
     }
+    Session s{x, server.DisplayName(), bus, damageEvents};
 
-    long gameRss = -1, floorRss = -1;
-    std::vector<double> keyToPixels;
-    {
-        e2e::GameProcess game(PONDRIGO_GAME, display);
-        const auto options = x.WaitForWindows(e2e::OptionsTitle, 1, 10000);
-        if (!options.empty()) {
-            e2e::Sleep(300);
-            // The one-player window opens right over the options window: move it aside.
-            if (const Window onePlayer = OpenOnePlayer(x, options[0])) {
-                XMoveWindow(x.display(), onePlayer, 0, 0);
-                XSync(x.display(), False);
-                e2e::Sleep(200);
-            }
-            const Window form = OpenTwoPlayer(x, options[0]);
-            e2e::Sleep(300);
-            gameRss = StatusKb(game.Pid(), "VmHWM");
+    const Program game{PONDRIGO_GAME, {}};
+    const Program fair{FLOOR_WINDOW, {"start"}};
+    const Program bare{FLOOR_WINDOW, {"bare"}};
+    // Each program's first start pays for filling the disk cache and starting the bus's
+    // accessibility service: not counted.
+    const Program* programs[] = {&game, &fair, &bare};
+    for (const Program* program : programs)
+        MeasureStartup(s, *program);
 
-            // Key release to pixels, in the two-player window: the red car steps left and right.
-            if (form) {
-                const Point client = x.Origin(form);
-                x.Focus(form);
-                for (int i = 0; i < 50; ++i) {
-                    const bool left = i % 2 == 0;
-                    const Point expected{client.x + (left ? 257 : 264), client.y + 168};
-                    x.KeyDown(left ? XK_Left : XK_Right);
-                    XSync(x.display(), False);
-                    e2e::Sleep(5);
-                    x.KeyUp(left ? XK_Left : XK_Right);
-                    XSync(x.display(), False);
-                    const auto released = Clock::now();
-                    while (!CarAt(x, red, expected) && Ms(Clock::now() - released) < 2000) {
-                    }
-                    keyToPixels.push_back(Ms(Clock::now() - released));
+    std::vector<Startup> startups[3];
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<int> order{0, 1, 2};
+        if (round % 2 == 1)
+            std::reverse(order.begin(), order.end());
+        for (int which : order)
+            startups[which].push_back(MeasureStartup(s, *programs[which]));
+    }
+    auto field = [&](int which, double Startup::*member) {
+        std::vector<double> values;
+        for (const Startup& startup : startups[which])
+            values.push_back(startup.*member);
+        return values;
+    };
 
-                    e2e::Sleep(20);
-                }
-            }
+    constexpr int MemoryRounds = 5;
+    std::vector<double> memory[3];
+    for (int round = 0; round < MemoryRounds; ++round) {
+        std::vector<int> order{0, 1, 2};
+        if (round % 2 == 1)
+            std::reverse(order.begin(), order.end());
+        for (int which : order) {
+            if (which == 0)
+                memory[0].push_back(GamePeakMib(s));
+            else if (which == 1)
+                memory[1].push_back(FloorPeakMib(s, "memory", 3, true));
+            else
+                memory[2].push_back(FloorPeakMib(s, "bare", 1, false));
+            x.WaitForWindows(e2e::OptionsTitle, 0, 3000);
+            x.WaitForWindows("Floor", 0, 3000);
         }
     }
+
+    const std::vector<double> keys = KeyToPixels(s);
     x.WaitForWindows(e2e::OptionsTitle, 0, 3000);
+    const double twoPlayerCpu = MatchCpuSeconds(s, true);
+    x.WaitForWindows(e2e::OptionsTitle, 0, 3000);
+    const double onePlayerCpu = MatchCpuSeconds(s, false);
+    x.WaitForWindows(e2e::OptionsTitle, 0, 3000);
+    double fairCpu = -1, bareCpu = -1;
     {
-        e2e::GameProcess floor(FLOOR_WINDOW, display);
-        x.WaitForWindows("Floor", 1, 10000);
-        e2e::Sleep(500);
-        floorRss = StatusKb(floor.Pid(), "VmHWM");
+        bench::Program fairIdle(FLOOR_WINDOW, {"start"}, s.display, bus);
+        bench::Program bareIdle(FLOOR_WINDOW, {"bare"}, s.display, bus);
+        x.WaitForWindows("Floor", 2, 10000);
+        e2e::Sleep(300);
+        const double fairBefore = bench::CpuSeconds(fairIdle.Pid());
+        const double bareBefore = bench::CpuSeconds(bareIdle.Pid());
+        e2e::Sleep(10000);
+        fairCpu = bench::CpuSeconds(fairIdle.Pid()) - fairBefore;
+        bareCpu = bench::CpuSeconds(bareIdle.Pid()) - bareBefore;
     }
-    x.WaitForWindows("Floor", 0, 3000);
 
-    // CPU over 10 s of a two-player match with no keys, at two ticks. The tick is what the
-    // game measures; the clock rate is chosen so that the measured loop gives about the tick.
-    struct CpuRun {
-        int tickMs;
-        int rate;
-        double seconds;
+    std::printf("Calibration loop here: %.3f ms (median of 21)\n", Median(loops));
+    std::printf("Start-up: %d rounds, the three programs in turn, the order reversed every round. Peak RSS: %d "
+                "rounds.\nMedian (25th-75th percentile); a ratio is the median of each round's ratio.\n\n",
+                rounds, MemoryRounds);
+    Row("measure", "game", "fair floor", "game/fair", "bare window", "game/bare");
+    std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(24, '-').c_str(),
+                std::string(24, '-').c_str(), std::string(20, '-').c_str(), std::string(24, '-').c_str(),
+                std::string(20, '-').c_str());
+    struct StartupRow {
+        const char* what;
+        double Startup::*member;
     };
-    std::vector<CpuRun> cpu;
-    for (int tick : {1, 20}) {
-        const int rate = std::max(1, static_cast<int>(tick / (loopMs * rules::SpeedFactor / 1000.0) + 0.5));
-        e2e::GameProcess game(PONDRIGO_GAME, display, rate);
-        const auto options = x.WaitForWindows(e2e::OptionsTitle, 1, 10000);
-        if (options.empty())
-            continue;
-        e2e::Sleep(300);
-        if (!OpenTwoPlayer(x, options[0]))
-            continue;
-        const double before = CpuSeconds(game.Pid());
-        e2e::Sleep(10000);
-        cpu.push_back({tick, rate, CpuSeconds(game.Pid()) - before});
+    for (const StartupRow& row : {StartupRow{"start-up to first map, wall", &Startup::mapMs},
+                                  StartupRow{"start-up to first map, CPU", &Startup::mapCpuMs},
+                                  StartupRow{"start-up to first frame, wall", &Startup::frameMs},
+                                  StartupRow{"start-up to first frame, CPU", &Startup::frameCpuMs}}) {
+        const auto g = field(0, row.member), f = field(1, row.member), b = field(2, row.member);
+        Row(row.what, Spread(g, 1, " ms"), Spread(f, 1, " ms"), Spread(Ratios(g, f), 2, ""), Spread(b, 1, " ms"),
+            Spread(Ratios(g, b), 2, ""));
     }
-    double floorCpu = -1;
-    {
-        e2e::GameProcess floor(FLOOR_WINDOW, display);
-        x.WaitForWindows("Floor", 1, 10000);
-        e2e::Sleep(300);
-        const double before = CpuSeconds(floor.Pid());
-        e2e::Sleep(10000);
-        floorCpu = CpuSeconds(floor.Pid()) - before;
+    Row("peak RSS (game: 3 windows, 5 boxes answered)", Spread(memory[0], 1, " MiB"), Spread(memory[1], 1, " MiB"),
+        Spread(Ratios(memory[0], memory[1]), 2, ""), Spread(memory[2], 1, " MiB"),
+        Spread(Ratios(memory[0], memory[2]), 2, ""));
+    if (!keys.empty()) {
+        Row("key release to pixels, median of 50", Fixed(Median(keys), 2) + " ms", "-", "-", "-", "-");
+        Row("key release to pixels, worst of 50", Fixed(*std::max_element(keys.begin(), keys.end()), 2) + " ms", "-",
+            "-", "-", "-");
     }
-
-    std::printf("Calibration loop here: %.3f ms (median of 21)\n\n", loopMs);
-    Row("measure", "game", "floor", "game/floor");
-    std::printf("|%s|%s|%s|%s|\n", std::string(54, '-').c_str(), std::string(12, '-').c_str(),
-                std::string(12, '-').c_str(), std::string(12, '-').c_str());
-    const double gs = Median(gameStart), fs = Median(floorStart);
-    Row("start-up to first window mapped, median of 11", Fixed(gs, 1) + " ms", Fixed(fs, 1) + " ms", Fixed(gs / fs, 2));
-    Row("peak RSS, both game windows open", Fixed(gameRss / 1024.0, 1) + " MiB", Fixed(floorRss / 1024.0, 1) + " MiB",
-        Fixed(static_cast<double>(gameRss) / static_cast<double>(floorRss), 2));
-    if (!keyToPixels.empty()) {
-        Row("key release to pixels, median of 50", Fixed(Median(keyToPixels), 2) + " ms", "-", "-");
-        Row("key release to pixels, worst of 50",
-            Fixed(*std::max_element(keyToPixels.begin(), keyToPixels.end()), 2) + " ms", "-", "-");
-    }
-    for (const CpuRun& run : cpu) {
-        const std::string what = "CPU over 10 s, two-player, ~" + std::to_string(run.tickMs) + " ms tick (clock x" +
-                                 std::to_string(run.rate) + ")";
-        Row(what.c_str(), Fixed(run.seconds, 2) + " s", Fixed(floorCpu, 2) + " s", "-");
-    }
+    Row("CPU over 10 s, two-player match, real pace", CpuOver10s(twoPlayerCpu), CpuOver10s(fairCpu) + " idle", "-",
+        CpuOver10s(bareCpu) + " idle", "-");
+    Row("CPU over 10 s, one-player match, real pace", CpuOver10s(onePlayerCpu), CpuOver10s(fairCpu) + " idle", "-",
+        CpuOver10s(bareCpu) + " idle", "-");
     return 0;
 }
