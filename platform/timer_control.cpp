@@ -6,7 +6,8 @@ namespace platform {
 
 TimerControl::TimerControl(std::function<void()> handler, std::int32_t interval, bool enabled)
     : m_handler(std::move(handler)), m_interval(std::max<std::int32_t>(0, interval)), m_enabled(enabled) {
-    // The tick period is the game's speed measurement, so it should not be stretched.
+    // The tick period is the game's speed measurement, so it should not be stretched by
+    // Qt's coalescing of coarse timers.
     m_timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&m_timer, &QTimer::timeout, [this] { Tick(); });
     Apply();
@@ -27,7 +28,7 @@ void TimerControl::Apply() {
     // A QTimer with interval 0 fires on every pass of the event loop; the game's timer with
     // interval 0 never fires, so 0 is never handed to Qt.
     if (m_enabled && m_interval > 0)
-        m_timer.start(m_interval);
+        m_timer.start(std::max(m_interval, ShortestPeriod));
     else
         m_timer.stop();
 }

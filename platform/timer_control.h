@@ -8,14 +8,21 @@
 namespace platform {
 
 // A window's tick: while enabled with an interval above 0, the handler runs once per
-// interval on the event thread.
+// interval on the event thread, but never more often than once per ShortestPeriod.
 class TimerControl {
 public:
+    // The game was made on a desktop whose window timers advanced with its system clock,
+    // 1193182 / 65536 times a second: a timer set to anything from 1 to 54 ms fired about
+    // every 55 ms. The game's pace (how often the computer car jumps, how often a crash is
+    // looked for) was made for that, so a shorter interval ticks at this period here too.
+    static constexpr std::int32_t ShortestPeriod = 55;
+
     TimerControl(std::function<void()> handler, std::int32_t interval, bool enabled);
 
     void SetEnabled(bool enabled);
     bool Enabled() const { return m_enabled; }
-    // In milliseconds. 0 means the timer never fires; a negative interval is taken as 0.
+    // In milliseconds, read back as set. 0 means the timer never fires; a negative interval is
+    // taken as 0.
     void SetInterval(std::int32_t interval);
     std::int32_t Interval() const { return m_interval; }
     // True while the timer is really counting towards a tick.

@@ -57,6 +57,11 @@ GameSpeed CalibrateGameSpeed(Clock& clock) {
     return result;
 }
 
+std::int32_t TimerIntervalFromCalibration(const GameSpeed& measured) {
+    constexpr std::int32_t ShortestTimerInterval = 1;
+    return std::max(measured.interval, ShortestTimerInterval);
+}
+
 std::string GameSpeedReport(float speed) {
     return "Game speed = " + NumberToText(speed);
 }

@@ -34,7 +34,7 @@ void Form1::Form_Load() {
     // The timer keeps running through the load: its ticks find the cars at their start
     // places and change nothing.
     const rules::GameSpeed measured = rules::CalibrateGameSpeed(m_services.clock);
-    Timer1->SetInterval(measured.interval);
+    Timer1->SetInterval(rules::TimerIntervalFromCalibration(measured));
     MsgBox(QString::fromStdString(rules::GameSpeedReport(measured.speed)));
     MsgBox(QStringLiteral("player 1 controls = d:up c:down x:left v:right"));
     MsgBox(QStringLiteral("player 2 controls = up:up down:down left:left right:right"));

@@ -46,7 +46,7 @@ void Form2::Form_Load() {
     Image1->left = 4000;
     Image1->top = 2500;
     const rules::GameSpeed measured = rules::CalibrateGameSpeed(m_services.clock);
-    Timer1->SetInterval(measured.interval);
+    Timer1->SetInterval(rules::TimerIntervalFromCalibration(measured));
     MsgBox(QString::fromStdString(rules::GameSpeedReport(measured.speed)));
     Timer1->SetEnabled(true);
 }

@@ -36,9 +36,11 @@ GameProcess::GameProcess(const std::string& executable, const std::string& displ
         setenv("DISPLAY", display.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
-        setenv("LD_PRELOAD", preload.c_str(), 1);
-        setenv("FAST_WALL_CLOCK_START", start.c_str(), 1);
-        setenv("FAST_WALL_CLOCK_RATE", rate.c_str(), 1);
+        if (clockRate != 1) {
+            setenv("LD_PRELOAD", preload.c_str(), 1);
+            setenv("FAST_WALL_CLOCK_START", start.c_str(), 1);
+            setenv("FAST_WALL_CLOCK_RATE", rate.c_str(), 1);
+        }
         execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }

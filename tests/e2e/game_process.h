@@ -4,18 +4,16 @@
 
 namespace e2e {
 
-// The built game, started as a player starts it, on a given X display.
+// The built game, started as a player starts it, on a given X display, on the real clock.
 //
-// Its wall clock runs fast: on this kind of machine the calibration loop takes well under a
-// millisecond, and the game's single-precision clock steps by 1/4096 s to 1/128 s depending
-// on the hour, so a real calibration mostly measures 0 and the tick never runs at all. With
-// fast_wall_clock preloaded, the wall clock starts at 01:00 today (fine clock steps) and runs
-// 100 times fast, so the loop measures tens of milliseconds and the game ticks. The monotonic
-// clock and all timeouts are left alone, so Qt's timers keep real time.
+// A benchmark may ask for a fast wall clock instead: with fast_wall_clock preloaded, the wall
+// clock starts at 01:00 today (the finest steps of the game's single-precision clock) and runs
+// `clockRate` times fast, so the calibration loop measures a longer tick than the real one.
+// The monotonic clock and all timeouts are left alone, so Qt's timers keep real time.
 class GameProcess {
 public:
-    // `clockRate`: how many times faster than real time the wall clock runs.
-    GameProcess(const std::string& executable, const std::string& display, int clockRate = 100);
+    // `clockRate`: how many times faster than real time the wall clock runs; 1 is the real clock.
+    GameProcess(const std::string& executable, const std::string& display, int clockRate = 1);
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -131,6 +132,22 @@ TEST_F(PlayingOnX, OnePlayerParkingRestartsTheRound) {
     // The next tick shows the parking, or a crash if the computer car got there first.
     AnswerBox();
     EXPECT_TRUE(WaitForSpriteAt(form, red, {267, 167})) << "the player's car is back at its start";
+}
+
+TEST_F(PlayingOnX, OnePlayerComputerCarJumpsAbout) {
+    // On the real clock the calibration mostly measures 0 on a machine of today; the tick runs
+    // all the same, and every tick jumps the computer car.
+    const Window form = OpenOnePlayer();
+    ASSERT_NE(form, 0u);
+    std::vector<Point> seen;
+    e2e::WaitUntil(
+        [&] {
+            if (const auto at = SpriteAt(form, green); at && std::find(seen.begin(), seen.end(), *at) == seen.end())
+                seen.push_back(*at);
+            return seen.size() >= 3;
+        },
+        5000);
+    EXPECT_GE(seen.size(), 3u) << "the computer car stood still";
 }
 
 TEST_F(PlayingOnX, TwoPlayerCrashShowsOneBoxHoweverLongItStaysOpen) {

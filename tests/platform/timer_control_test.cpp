@@ -1,5 +1,6 @@
 #include "platform/timer_control.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTest>
 
@@ -60,5 +61,38 @@ TEST(TimerControl, NoTickStartsWhileAnEarlierOneIsStillRunning) {
     QTRY_VERIFY_WITH_TIMEOUT(started >= 2, 2000); // once it has returned, ticks go on
     EXPECT_GE(nestedAttempts, 2);
 }
+
+struct PaceCase {
+    const char* name;
+    std::int32_t interval;
+    std::int32_t shortestGap; // milliseconds between two ticks, at the least
+};
+
+void PrintTo(const PaceCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TimerPace : public ::testing::TestWithParam<PaceCase> {};
+
+TEST_P(TimerPace, TicksNoMoreOftenThanItsPeriod) {
+    // An upper bound over a stretch of real time: a slow or busy machine only fires fewer
+    // ticks, never more.
+    const PaceCase& c = GetParam();
+    int ticks = 0;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    platform::TimerControl timer([&] { ++ticks; }, c.interval, true);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 3, 5000);
+    QTest::qWait(700);
+    const qint64 stretch = elapsed.elapsed();
+    EXPECT_LE(ticks, stretch / c.shortestGap) << ticks << " ticks in " << stretch << " ms";
+    EXPECT_EQ(timer.Interval(), c.interval) << "the interval reads back as set";
+}
+
+INSTANTIATE_TEST_SUITE_P(Intervals, TimerPace,
+                         ::testing::Values(PaceCase{"OneMillisecond", 1, 55}, PaceCase{"Twenty", 20, 55},
+                                           PaceCase{"FiftyFour", 54, 55}, PaceCase{"FiftyFive", 55, 55},
+                                           PaceCase{"Ninety", 90, 90}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -152,4 +152,25 @@ TEST_F(TwoPlayer, WithARealOneMillisecondTickOnlyOneCrashBoxOpensAtATime) {
     EXPECT_EQ(player.MostOpenAtOnce(), 1);
 }
 
+TEST_F(TwoPlayer, AMeasuredZeroStillTicksAndCrashes) {
+    // Reload with equal clock readings: "Game speed = 0", yet the real timer ticks.
+    form->close();
+    clock.Queue(50000);
+    clock.Queue(50000);
+    options->TwoPlayer->click();
+    ASSERT_EQ(player.Texts().value(loadMessages), "Game speed = 0");
+    ASSERT_TRUE(form->Timer1->IsRunning());
+    const std::size_t before = player.Boxes().size();
+
+    QTest::keyRelease(form, Qt::Key_X);
+    EXPECT_EQ(Cars(), "3960,2520 20,120");
+    QTRY_COMPARE_WITH_TIMEOUT(Cars(), QStringLiteral("3960,2520 120,120"), 3000);
+
+    Place(*form->Image1, 2000, 1000);
+    Place(*form->Image2, 2100, 1100);
+    QTRY_COMPARE_WITH_TIMEOUT(player.Boxes().size(), before + 1, 3000);
+    EXPECT_EQ(player.Boxes().back().text, "Bang! You flop!");
+    QTRY_COMPARE_WITH_TIMEOUT(Cars(), QStringLiteral("3960,2520 120,120"), 3000);
+}
+
 } // namespace

@@ -105,16 +105,19 @@ TEST_F(OnePlayer, TheRoadOfOneKeyRelease) {
 
 class OnePlayerWithoutTicks : public GameFixture {};
 
-TEST_F(OnePlayerWithoutTicks, IntervalZeroNeverFiresButTheKeysStillWork) {
+TEST_F(OnePlayerWithoutTicks, AMeasuredZeroStillTicks) {
+    // Both readings equal: the loop finished within one step of the clock.
+    random.Hold(LeftUp);
     Form2& form = OpenOnePlayer(50000, 50000);
     ASSERT_EQ(player.Texts().value(1), "Game speed = 0");
-    EXPECT_TRUE(form.Timer1->Enabled());
-    EXPECT_EQ(form.Timer1->Interval(), 0);
+    EXPECT_TRUE(form.Timer1->IsRunning());
     QTest::keyRelease(&form, Qt::Key_Down);
-    QTest::qWait(150);
-    EXPECT_EQ(random.DrawsTaken(), 0) << "the computer car never moved";
-    EXPECT_EQ(form.Image2->left, 120);
-    EXPECT_EQ(form.Image1->top, 2600) << "no boundary rule ever runs";
+    EXPECT_EQ(form.Image1->top, 2600) << "the key moves the car at once";
+    // The real timer's ticks: the player's car put back, the computer car jumping.
+    QTRY_COMPARE_WITH_TIMEOUT(form.Image1->top, 2520.0f, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(random.DrawsTaken() >= 2, 3000);
+    EXPECT_EQ(form.Image2->left, -130) << "each tick puts it back to 120, then it jumps left and up";
+    EXPECT_EQ(random.DrawsWithoutReseed(), 0);
 }
 
 TEST_F(OnePlayerWithoutTicks, ARealTickWanders) {
