@@ -1,5 +1,6 @@
 #include "desktop_session.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,8 @@ SessionBus::SessionBus() {
         throw std::runtime_error("fork failed");
     if (m_pid == 0) {
         close(pipeFds[0]);
+        // Its one complaint here, that it may not raise its file limit, says nothing about the game.
+        freopen("/dev/null", "w", stderr);
         const std::string fd = "--print-address=" + std::to_string(pipeFds[1]);
         execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--nopidfile", fd.c_str(),
                static_cast<char*>(nullptr));

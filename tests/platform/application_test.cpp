@@ -1,9 +1,14 @@
 #include "platform/application.h"
+#include "platform/picture_control.h"
 
 #include <QApplication>
 #include <QIcon>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <string>
 
 TEST(PrepareApplication, NameVersionAndIcon) {
     platform::PrepareApplication(*qApp);
@@ -11,4 +16,20 @@ TEST(PrepareApplication, NameVersionAndIcon) {
     EXPECT_EQ(QCoreApplication::applicationVersion(), "1.00");
     EXPECT_EQ(QApplication::windowIcon().availableSizes(), (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
     EXPECT_TRUE(qApp->quitOnLastWindowClosed());
+}
+
+// Read by content, the icon and the pictures would load every image plugin Qt asks in turn
+// (ICO, JPEG and the JPEG library with it) at start-up, for nothing.
+TEST(PrepareApplication, TheIconAndPicturesLoadNoImagePluginButGif) {
+    platform::PrepareApplication(*qApp);
+    for (const char* picture : {"red_car", "green_car", "black_car", "blue_car", "bay"}) {
+        const platform::PictureControl control(QStringLiteral(":/pictures/%1.gif").arg(QLatin1String(picture)), 0, 0);
+        EXPECT_FALSE(control.Picture().isNull()) << picture;
+    }
+    std::ifstream maps("/proc/self/maps");
+    std::set<std::string> plugins;
+    for (std::string line; std::getline(maps, line);)
+        if (const auto at = line.find("/imageformats/"); at != std::string::npos)
+            plugins.insert(line.substr(at + 14));
+    EXPECT_EQ(plugins, std::set<std::string>{"libqgif.so"});
 }
