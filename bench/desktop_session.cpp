@@ -13,6 +13,10 @@
 namespace bench {
 
 SessionBus::SessionBus() {
+    const auto runtime = std::filesystem::temp_directory_path() / ("pondrigo-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    m_runtimeDirectory = runtime.string();
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
         throw std::runtime_error("pipe failed");
@@ -42,16 +46,12 @@ SessionBus::~SessionBus() {
         kill(m_pid, SIGTERM);
         waitpid(m_pid, nullptr, 0);
     }
+    std::error_code ignored;
+    std::filesystem::remove_all(m_runtimeDirectory, ignored);
 }
 
 Program::Program(const std::string& executable, const std::vector<std::string>& arguments, const std::string& display,
                  const SessionBus& bus) {
-    static const std::string runtimeDir = [] {
-        const auto dir = std::filesystem::temp_directory_path() / ("pondrigo-bench-" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
-        std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
-        return dir.string();
-    }();
     std::vector<char*> argv{const_cast<char*>(executable.c_str())};
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -62,7 +62,7 @@ Program::Program(const std::string& executable, const std::vector<std::string>& 
     if (m_pid == 0) {
         setenv("DISPLAY", display.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
-        setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", bus.RuntimeDirectory().c_str(), 1);
         setenv("DBUS_SESSION_BUS_ADDRESS", bus.Address().c_str(), 1);
         unsetenv("LD_PRELOAD");
         execv(executable.c_str(), argv.data());

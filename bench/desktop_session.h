@@ -9,8 +9,9 @@
 
 namespace bench {
 
-// A private `dbus-daemon --session`, as every desktop session has. Without one, libdbus tries
-// to start a bus itself at a Qt program's first accessibility update, a cost no player pays.
+// A private `dbus-daemon --session` and runtime directory, as every desktop session has.
+// Without a bus, libdbus tries to start one itself at a Qt program's first accessibility
+// update, a cost no player pays.
 class SessionBus {
 public:
     SessionBus();
@@ -19,10 +20,12 @@ public:
     SessionBus& operator=(const SessionBus&) = delete;
 
     const std::string& Address() const { return m_address; }
+    const std::string& RuntimeDirectory() const { return m_runtimeDirectory; }
 
 private:
     int m_pid = -1;
     std::string m_address;
+    std::string m_runtimeDirectory;
 };
 
 // A program on the given display and bus; killed when it goes out of scope.
