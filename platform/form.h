@@ -56,6 +56,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void TakeTheKeyboard();
     void CentreOnScreen();
     void Unload();
 
