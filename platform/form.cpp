@@ -4,6 +4,7 @@
 #include "program_icon.h"
 #include "twips.h"
 #include "virtual_keys.h"
+#include "window_states.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -39,8 +40,16 @@ void Form::Show() {
         m_loaded = true;
         RunHandler([this] { Form_Load(); });
         m_loading = false;
+        // The load's message boxes run the event loop, which may deliver the platform's late
+        // word on where the hidden window last stood.
+        if (!isVisible())
+            CentreOnScreen();
     }
     show();
+    if (!m_keepingFixedSize) {
+        KeepFixedSize(*this);
+        m_keepingFixedSize = true;
+    }
     raise();
     activateWindow();
 }
