@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev fonts-dejavu-core
     libx11-dev libxtst-dev
-    xvfb
+    xvfb openbox weston qt6-wayland
     desktop-file-utils appstream
     binutils-mingw-w64-i686
 )
