@@ -10,6 +10,9 @@ namespace platform {
 class CommandButton : public QPushButton {
 public:
     CommandButton(QWidget* parent, const QString& caption, float left, float top, float width, float height);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A text label placed in twips, its text centred.

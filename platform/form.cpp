@@ -3,6 +3,7 @@
 #include "message_box.h"
 #include "twips.h"
 #include "virtual_keys.h"
+#include "window_states.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -20,8 +21,7 @@ Form::Form(const QString& caption, QColor background) : QWidget(nullptr), m_back
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     // Equal minimum and maximum sizes: the frame cannot be resized.
     setFixedSize(TwipsToPixels(ClientWidthTwips), TwipsToPixels(ClientHeightTwips));
-    // A game window has no control that could take the keys, so it takes the keyboard itself;
-    // in the options window the buttons take it.
+    // Until its controls exist the window takes the keyboard itself; see TakeTheKeyboard().
     setFocusPolicy(Qt::StrongFocus);
     // The instance outlives its loads: closing only unloads.
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -33,12 +33,21 @@ void Form::Show() {
     if (!m_loaded) {
         m_loading = true;
         CreateControls();
+        TakeTheKeyboard();
         CentreOnScreen();
         m_loaded = true;
         RunHandler([this] { Form_Load(); });
         m_loading = false;
+        // The load's message boxes run the event loop, which may deliver the platform's late
+        // word on where the hidden window last stood.
+        if (!isVisible())
+            CentreOnScreen();
     }
     show();
+    if (!m_keepingFixedSize) {
+        KeepFixedSize(*this);
+        m_keepingFixedSize = true;
+    }
     raise();
     activateWindow();
 }
@@ -48,6 +57,22 @@ void Form::CentreOnScreen() {
     if (!screen)
         return;
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+}
+
+void Form::TakeTheKeyboard() {
+    // A game window has no control that could take the keys, so it takes the keyboard itself.
+    // A window with buttons leaves the keys to them: were the window a tab stop too, Tab would
+    // park the focus on the bare window, where no key does anything.
+    QWidget* first = nullptr;
+    for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
+        if (isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus)) {
+            first = next;
+            break;
+        }
+    }
+    setFocusPolicy(first ? Qt::NoFocus : Qt::StrongFocus);
+    if (first && !focusWidget())
+        first->setFocus();
 }
 
 void Form::Unload() {

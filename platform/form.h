@@ -56,6 +56,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void TakeTheKeyboard();
     void CentreOnScreen();
     void Unload();
 
@@ -64,6 +65,7 @@ private:
     bool m_loading = false;
     int m_handlersRunning = 0;
     bool m_closeWaiting = false;
+    bool m_keepingFixedSize = false;
 };
 
 } // namespace platform

@@ -1,19 +1,85 @@
 #include "message_box.h"
 
+#include "window_states.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace platform {
 
+namespace {
+
+// A frame centres its title between the icon on one side and the buttons on the other, so a
+// title needs its own width plus the wider side twice. The widest frame the game meets is Qt's
+// own on Wayland: icon side 35 pixels, button side 76 (minimize, maximize, close).
+constexpr int TitleBarReserve = 2 * 76;
+
+class GameMessageBox : public QMessageBox {
+public:
+    GameMessageBox(QWidget* owner, const QString& text)
+        : QMessageBox(QMessageBox::NoIcon, ApplicationTitle, text, QMessageBox::NoButton, owner,
+                      Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        // QMessageBox fixes its size here, from its text and a title allowance that is too
+        // small for most frames.
+        QMessageBox::showEvent(event);
+        WidenForTheTitle();
+    }
+    bool event(QEvent* event) override {
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::FontChange)
+            WidenForTheTitle();
+        return handled;
+    }
+
+private:
+    void WidenForTheTitle() {
+        // Window managers draw titles bold, in the desktop's font or a smaller one.
+        const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+        const int needed = title.horizontalAdvance(windowTitle()) + TitleBarReserve;
+        if (width() < needed)
+            setFixedSize(needed, height());
+    }
+};
+
+// The window a box belongs to: its owner once that is on screen. A window still loading is not
+// yet shown, so its load messages belong to the window the player opened it from.
+QWidget* Opener(QWidget* owner) {
+    if (owner && owner->isVisible())
+        return owner->window();
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && !window->isModal())
+            return window;
+    return owner;
+}
+
+} // namespace
+
 void MsgBox(QWidget* owner, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, text, QMessageBox::NoButton, owner);
+    GameMessageBox box(Opener(owner), text);
     box.setWindowModality(Qt::ApplicationModal);
     // A button of our own rather than the standard Ok: on X11 the style decorates the
     // standard button with a theme icon, and the box shows no icon at all.
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
-    box.exec();
+    KeepOnScreen(box);
+    // An event loop of our own rather than exec(): bringing the box back may mean hiding and
+    // showing it again, and a hidden box would end exec().
+    QEventLoop answered;
+    QObject::connect(&box, &QDialog::finished, &answered, &QEventLoop::quit);
+    box.show();
+    answered.exec(QEventLoop::DialogExec);
 }
 
 } // namespace platform

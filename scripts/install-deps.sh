@@ -10,7 +10,7 @@ packages=(
     qt6-base-dev fonts-dejavu-core
     libx11-dev libxtst-dev libxdamage-dev
     dbus-daemon
-    xvfb
+    xvfb openbox weston qt6-wayland
     desktop-file-utils appstream
     binutils-mingw-w64-i686
 )

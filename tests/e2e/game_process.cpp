@@ -13,7 +13,11 @@
 
 namespace e2e {
 
-GameProcess::GameProcess(const std::string& executable, const std::string& display, int clockRate) {
+GameProcess::GameProcess(const std::string& executable, const std::string& display, int clockRate)
+    : GameProcess(executable, display, clockRate, {}) {}
+
+GameProcess::GameProcess(const std::string& executable, const std::string& display, int clockRate,
+                         const std::vector<std::pair<std::string, std::string>>& environment) {
     static const std::string runtimeDir = [] {
         const auto dir = std::filesystem::temp_directory_path() / ("pondrigo-e2e-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir);
@@ -41,6 +45,8 @@ GameProcess::GameProcess(const std::string& executable, const std::string& displ
             setenv("FAST_WALL_CLOCK_START", start.c_str(), 1);
             setenv("FAST_WALL_CLOCK_RATE", rate.c_str(), 1);
         }
+        for (const auto& [name, value] : environment)
+            setenv(name.c_str(), value.c_str(), 1);
         execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace e2e {
 
@@ -14,6 +16,9 @@ class GameProcess {
 public:
     // `clockRate`: how many times faster than real time the wall clock runs; 1 is the real clock.
     GameProcess(const std::string& executable, const std::string& display, int clockRate = 1);
+    // The same with more environment, set last: another Qt platform, say.
+    GameProcess(const std::string& executable, const std::string& display, int clockRate,
+                const std::vector<std::pair<std::string, std::string>>& environment);
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;

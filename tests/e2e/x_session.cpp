@@ -126,21 +126,47 @@ std::vector<long> LongProperty(Display* display, Window window, const char* name
 
 } // namespace
 
-std::vector<Window> XSession::WindowsTitled(const std::string& title) {
-    std::vector<Window> found;
+namespace {
+
+bool HasWmState(Display* display, Window window) {
+    const Atom wmState = XInternAtom(display, "WM_STATE", False);
+    Atom type = 0;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(display, window, wmState, 0, 0, False, AnyPropertyType, &type, &format, &count, &after, &data);
+    if (data)
+        XFree(data);
+    return type != 0;
+}
+
+// Under a window manager the program's windows sit inside the manager's frames, so the search
+// goes down the tree, where only the windows the manager has taken on count (a frame may carry
+// its client's title too).
+void CollectTitled(Display* display, Window window, const std::string& title, std::vector<Window>& found) {
     Window root, parent, *children = nullptr;
     unsigned int count = 0;
-    if (!XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count))
-        return found;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count))
+        return;
     for (unsigned int i = 0; i < count; ++i) {
         XWindowAttributes attributes;
-        if (!XGetWindowAttributes(m_display, children[i], &attributes) || attributes.map_state != IsViewable)
+        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
             continue;
-        if (TitleOf(m_display, children[i]) == title)
+        const bool topLevel = window == DefaultRootWindow(display);
+        if ((topLevel || HasWmState(display, children[i])) && TitleOf(display, children[i]) == title)
             found.push_back(children[i]);
+        else
+            CollectTitled(display, children[i], title, found);
     }
     if (children)
         XFree(children);
+}
+
+} // namespace
+
+std::vector<Window> XSession::WindowsTitled(const std::string& title) {
+    std::vector<Window> found;
+    CollectTitled(m_display, DefaultRootWindow(m_display), title, found);
     return found;
 }
 

@@ -55,7 +55,7 @@ public:
 
     Display* display() const { return m_display; }
 
-    // Mapped top-level windows whose title is exactly `title`.
+    // Mapped windows whose title is exactly `title`: top-level, or inside a window manager's frames.
     std::vector<Window> WindowsTitled(const std::string& title);
     // Waits up to `ms` for exactly `count` such windows; returns them (or what there is).
     std::vector<Window> WaitForWindows(const std::string& title, std::size_t count, int ms);

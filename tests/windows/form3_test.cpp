@@ -191,4 +191,87 @@ TEST_F(StartUp, AGameWindowReopensCentredWhereverItStood) {
     EXPECT_LE(std::abs(centred.center().y() - screen.center().y()), 1);
 }
 
+// The window the player has turned to, once the platform has made it the active one.
+void Activate(QWidget& window) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+// The keys go where the application sends them: to the widget that has the keyboard.
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr) << "nothing has the keyboard";
+    QTest::keyClick(focused, key, modifiers);
+}
+
+std::string Focused(const Form3& options) {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == options.OnePlayer)
+        return "OnePlayer";
+    if (focused == options.TwoPlayer)
+        return "TwoPlayer";
+    if (focused == &options)
+        return "the window";
+    return focused ? focused->metaObject()->className() : "nothing";
+}
+
+TEST_F(StartUp, TabAndTheArrowsGoRoundTheTwoButtonsOnly) {
+    Activate(*options);
+    EXPECT_EQ(Focused(*options), "OnePlayer");
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* then;
+    } steps[] = {
+        {Qt::Key_Tab, Qt::NoModifier, "TwoPlayer"},        {Qt::Key_Tab, Qt::NoModifier, "OnePlayer"},
+        {Qt::Key_Tab, Qt::NoModifier, "TwoPlayer"},        {Qt::Key_Backtab, Qt::ShiftModifier, "OnePlayer"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "TwoPlayer"}, {Qt::Key_Right, Qt::NoModifier, "OnePlayer"},
+        {Qt::Key_Right, Qt::NoModifier, "TwoPlayer"},      {Qt::Key_Left, Qt::NoModifier, "OnePlayer"},
+        {Qt::Key_Left, Qt::NoModifier, "TwoPlayer"},
+    };
+    for (const auto& step : steps) {
+        Press(step.key, step.modifiers);
+        EXPECT_EQ(Focused(*options), step.then) << QKeySequence(step.key).toString().toStdString();
+    }
+    EXPECT_EQ(player.Boxes().size(), 0u) << "moving the focus presses nothing";
+}
+
+TEST_F(StartUp, AFocusedButtonTakesEnterAndSpace) {
+    const struct {
+        bool toTwoPlayer;
+        Qt::Key key;
+    } cases[] = {
+        {false, Qt::Key_Return}, {false, Qt::Key_Enter}, {false, Qt::Key_Space},
+        {true, Qt::Key_Return},  {true, Qt::Key_Enter},  {true, Qt::Key_Space},
+    };
+    for (const auto& c : cases) {
+        const QString name =
+            QStringLiteral("%1 on %2").arg(QKeySequence(c.key).toString(), c.toTwoPlayer ? "Two player" : "One player");
+        SCOPED_TRACE(name.toStdString());
+        Activate(*options);
+        (c.toTwoPlayer ? options->TwoPlayer : options->OnePlayer)->setFocus();
+        ASSERT_EQ(Focused(*options), c.toTwoPlayer ? "TwoPlayer" : "OnePlayer");
+        clock.Queue(0);
+        clock.Queue(SlowTickEnd);
+        const std::size_t boxes = player.Boxes().size();
+        Press(c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        platform::Form* opened = c.toTwoPlayer ? static_cast<platform::Form*>(options->Form1Instance())
+                                               : static_cast<platform::Form*>(options->Form2Instance());
+        ASSERT_NE(opened, nullptr) << "the button was not pressed";
+        EXPECT_TRUE(opened->isVisible());
+        EXPECT_EQ(player.Boxes().size() - boxes, c.toTwoPlayer ? 3u : 2u) << "pressed once";
+        opened->close();
+    }
+}
+
+TEST_F(StartUp, AGameWindowTakesTheKeyboardItself) {
+    Form1& form = OpenTwoPlayer();
+    EXPECT_EQ(form.focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(options->focusPolicy(), Qt::NoFocus) << "the options window leaves the keys to its buttons";
+    Activate(form);
+    EXPECT_EQ(QApplication::focusWidget(), &form);
+    Press(Qt::Key_Left);
+    EXPECT_EQ(form.Image1->left, 3860);
+}
+
 } // namespace
