@@ -12,6 +12,7 @@ packages=(
     xvfb
     desktop-file-utils appstream
     binutils-mingw-w64-i686
+    clang libclang-rt-14-dev strace
 )
 if [ "${1:-}" = screenshots ]; then
     packages+=(xdotool imagemagick)
