@@ -66,7 +66,7 @@ row "click storm, one player: windows, load boxes" "$(figure click_storm_one_pla
 row "close box behind a crash box: game's end" "$(figure close_during_crash_box_exit)"
 row "close box behind a load box: game's end" "$(figure close_during_load_box_exit)"
 row "X server gone: end, after" "$(figure x_server_gone_exit), $(figure x_server_gone_exit_ms) ms"
-row "X server gone: stderr" "$(figure x_server_gone_message)"
+row "X server gone: stderr (lines)" "$(figure x_server_gone_message) ($(figure x_server_gone_lines))"
 row "SIGTERM, SIGINT" "$(figure signal_term_exit); $(figure signal_int_exit)"
 row "files opened for writing" "$(figure files_opened_for_writing)"
 row "sockets connected" "$(figure sockets_connected)"

@@ -379,7 +379,7 @@ TEST_F(AbusingOnX, CloseBoxesWhileALoadBoxIsOpenLeaveTheLoadWhole) {
     EXPECT_TRUE(WIFEXITED(game->WaitStatus()) && WEXITSTATUS(game->WaitStatus()) == 0) << Describe(game->WaitStatus());
 }
 
-TEST_F(AbusingOnX, TheXServerGoingAwayEndsTheGameWithOneLine) {
+TEST_F(AbusingOnX, TheXServerGoingAwayEndsTheGameWithAMessage) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NE(OpenTwoPlayer(), 0u);
     x.reset();
