@@ -73,6 +73,8 @@ public:
             if (traceFile.empty()) {
                 execl(PONDRIGO_GAME, PONDRIGO_GAME, static_cast<char*>(nullptr));
             } else {
+                // The sanitizer build's leak check cannot stop the world under a tracer.
+                setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
                 execlp("strace", "strace", "-f", "-qq", "-e", "trace=open,openat,creat,socket,connect,bind,execve",
                        "-o", traceFile.c_str(), PONDRIGO_GAME, static_cast<char*>(nullptr));
             }
