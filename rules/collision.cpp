@@ -3,6 +3,7 @@
 #include "rounding.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace rules {
@@ -15,7 +16,14 @@ std::int64_t WideAxisCentre(float position, float size) {
     // Halving an integer truncates toward zero (511 gives 255, not 256).
     const std::int32_t half = RoundToInt32(size) / 2;
     const double sum = static_cast<double>(position) + static_cast<double>(half);
-    return static_cast<std::int64_t>(RoundHalfEven(sum));
+    // Floats reach far beyond any integer, and NaN is none. Such places never come from play, but
+    // their centres must still be numbers: beyond 2^53 twips (where doubles stop counting in
+    // ones) a centre saturates, so that the difference of two centres cannot overflow either,
+    // and NaN is taken as 0, as RoundToInt32 takes it.
+    constexpr double Farthest = 9007199254740992.0; // 2^53
+    if (std::isnan(sum))
+        return 0;
+    return static_cast<std::int64_t>(std::clamp(RoundHalfEven(sum), -Farthest, Farthest));
 }
 
 } // namespace

@@ -42,7 +42,10 @@ GameSpeed CalibrateGameSpeed(Clock& clock) {
     const float start = clock.SecondsSinceMidnight();
     RunCalibrationLoop();
     const float end = clock.SecondsSinceMidnight();
+    return GameSpeedFromReadings(start, end);
+}
 
+GameSpeed GameSpeedFromReadings(float start, float end) {
     float elapsed = end - start;
     // A later reading below the earlier one means the clock passed midnight during the
     // loop: the measurement spans a day boundary, so the true elapsed time is one day more.

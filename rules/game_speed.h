@@ -20,6 +20,9 @@ struct GameSpeed {
 // Times the busy loop against the clock. Blocks the calling thread for the loop's length.
 GameSpeed CalibrateGameSpeed(Clock& clock);
 
+// What CalibrateGameSpeed makes of the clock's two readings, without the loop in between.
+GameSpeed GameSpeedFromReadings(float start, float end);
+
 // The period a window's timer runs on after a calibration, in milliseconds. A measured
 // interval of 0 only says that the loop finished within one step of the clock: the period is
 // too short to tell, not "never", so the timer keeps its shortest period of 1 ms.

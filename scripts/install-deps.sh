@@ -13,6 +13,7 @@ packages=(
     xvfb openbox weston qt6-wayland
     desktop-file-utils appstream
     binutils-mingw-w64-i686
+    clang libclang-rt-14-dev strace
 )
 if [ "${1:-}" = screenshots ]; then
     packages+=(xdotool imagemagick)

@@ -6,7 +6,6 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh screenshots
 bash scripts/build.sh default
 game=build/default/windows/pondrigo
-clock=build/default/tests/libfast_wall_clock.so
 
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -16,8 +15,7 @@ export DISPLAY=":$(cat "$work/display")"
 export XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb
 
 start_game() {
-    # A fast wall clock so the game measures a tick of some 20 ms and plays (see tests/e2e).
-    FAST_WALL_CLOCK_START=$(date -d 'today 01:00' +%s) FAST_WALL_CLOCK_RATE=100 LD_PRELOAD="$PWD/$clock" "$game" &
+    "$game" &
     game_pid=$!
     options=$(xdotool search --sync --onlyvisible --name "^Tarquel's Pondrigo - Options$" | head -1)
     sleep 0.3

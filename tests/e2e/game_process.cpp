@@ -3,7 +3,6 @@
 #include "x_session.h"
 
 #include <csignal>
-#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -13,10 +12,7 @@
 
 namespace e2e {
 
-GameProcess::GameProcess(const std::string& executable, const std::string& display, int clockRate)
-    : GameProcess(executable, display, clockRate, {}) {}
-
-GameProcess::GameProcess(const std::string& executable, const std::string& display, int clockRate,
+GameProcess::GameProcess(const std::string& executable, const std::string& display,
                          const std::vector<std::pair<std::string, std::string>>& environment) {
     static const std::string runtimeDir = [] {
         const auto dir = std::filesystem::temp_directory_path() / ("pondrigo-e2e-" + std::to_string(getpid()));
@@ -24,15 +20,6 @@ GameProcess::GameProcess(const std::string& executable, const std::string& displ
         std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
         return dir.string();
     }();
-    const std::string preload = FAST_WALL_CLOCK;
-    std::tm oneOClock{};
-    const std::time_t now = std::time(nullptr);
-    localtime_r(&now, &oneOClock);
-    oneOClock.tm_hour = 1;
-    oneOClock.tm_min = 0;
-    oneOClock.tm_sec = 0;
-    const std::string start = std::to_string(std::mktime(&oneOClock));
-    const std::string rate = std::to_string(clockRate);
     m_pid = fork();
     if (m_pid < 0)
         throw std::runtime_error("fork failed");
@@ -40,11 +27,6 @@ GameProcess::GameProcess(const std::string& executable, const std::string& displ
         setenv("DISPLAY", display.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
-        if (clockRate != 1) {
-            setenv("LD_PRELOAD", preload.c_str(), 1);
-            setenv("FAST_WALL_CLOCK_START", start.c_str(), 1);
-            setenv("FAST_WALL_CLOCK_RATE", rate.c_str(), 1);
-        }
         for (const auto& [name, value] : environment)
             setenv(name.c_str(), value.c_str(), 1);
         execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));

@@ -123,7 +123,7 @@ protected:
     }
 
     void SetUp() override {
-        game = std::make_unique<e2e::GameProcess>(PONDRIGO_GAME, server->DisplayName(), 1, weston->ClientEnvironment());
+        game = std::make_unique<e2e::GameProcess>(PONDRIGO_GAME, server->DisplayName(), weston->ClientEnvironment());
         ASSERT_TRUE(e2e::WaitUntil([&] { return WindowTitled(OptionsTitle).has_value(); }, 20000))
             << "the options window did not appear";
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 using rules::AxisCentre;
@@ -20,6 +21,9 @@ struct CrashCase {
 void PrintTo(const CrashCase& c, std::ostream* out) {
     *out << c.name;
 }
+
+constexpr float Infinity = std::numeric_limits<float>::infinity();
+constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 
 CarSprite Car(float left, float top) {
     return CarSprite{left, top, 510, 570};
@@ -50,7 +54,15 @@ INSTANTIATE_TEST_SUITE_P(
                       CrashCase{"MillionOnOneAxisOnly", Car(1000, 1000000), Car(1000, 1000), false},
                       CrashCase{"BothAtTheSameFarPlace", Car(1000000, -1000000), Car(1000000, -1000000), true},
                       CrashCase{"FarButOverlapping", Car(-1000000, 40000), Car(-999700, 40300), true},
-                      CrashCase{"DifferenceBeyond16BitsFromInRangeCentres", Car(30000, 0), Car(-30000, 0), false}),
+                      CrashCase{"DifferenceBeyond16BitsFromInRangeCentres", Car(30000, 0), Car(-30000, 0), false},
+                      // Places no play makes, found by the rules fuzzer: centres beyond any integer
+                      // saturate far off, a NaN place counts as centre 0.
+                      CrashCase{"BeyondEvery64BitCentre", Car(-9.3e18f, 0), Car(1000, 0), false},
+                      CrashCase{"InfinityAndTheField", Car(Infinity, 1000), Car(1000, 1000), false},
+                      CrashCase{"BothAtInfinity", Car(Infinity, -Infinity), Car(Infinity, -Infinity), true},
+                      CrashCase{"OppositeInfinities", Car(Infinity, 0), Car(-Infinity, 0), false},
+                      CrashCase{"NotANumberAtCentreZero", Car(NaN, NaN), Car(-200, -200), true},
+                      CrashCase{"NotANumberFarFromCentreZero", Car(NaN, NaN), Car(1000, 1000), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CarsCollide, WideCarsUseTheRoundedSumForTheThreshold) {
@@ -90,6 +102,10 @@ TEST(AxisCentre, SaturatesInsteadOfWrappingFarOffTheField) {
     EXPECT_EQ(AxisCentre(1000000, 570), 32767);
     EXPECT_EQ(AxisCentre(-1000000, 570), -32768);
     EXPECT_EQ(AxisCentre(32482, 570), 32767);
+    EXPECT_EQ(AxisCentre(Infinity, 570), 32767);
+    EXPECT_EQ(AxisCentre(-9.3e18f, 570), -32768);
+    EXPECT_EQ(AxisCentre(NaN, 570), 0);
+    EXPECT_EQ(AxisCentre(0, Infinity), 32767);
 }
 
 TEST(ContactDistance, HalvesTheRoundedSum) {

@@ -31,6 +31,21 @@ TEST(WanderDirection, EachQuarterOfTheRange) {
         EXPECT_EQ(WanderDirection(c.u), c.direction) << c.u;
 }
 
+TEST(WanderDirection, DrawsNoRandomSourceMakesJumpNowhere) {
+    // Found by the rules fuzzer: these once had no whole number to become.
+    const float infinity = std::numeric_limits<float>::infinity();
+    const float draws[] = {std::numeric_limits<float>::quiet_NaN(), infinity, -infinity, 1e9f, -1e9f};
+    for (const float u : draws) {
+        EXPECT_EQ(WanderDirection(u), 0) << u;
+        ScriptedRandom random;
+        random.Queue(u);
+        CarSprite car{1000, 1000, 510, 570};
+        WanderComputerCar(car, random);
+        EXPECT_EQ(car.left, 1000) << u;
+        EXPECT_EQ(car.top, 1000) << u;
+    }
+}
+
 TEST(WanderComputerCar, JumpsDiagonallyByDirection) {
     const struct {
         float u;

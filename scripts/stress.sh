@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The stress suite, with its figures: the rules under libFuzzer (10 million runs), a soak of a
+# million ticks of each game window, and the abuse of the real game on Xvfb (key storm, click
+# storms, close boxes, a vanishing X server, signals, and what the game opens under strace).
+# Fails when any of them fails; prints one table at the end.
+# "stress.sh quick" runs a tenth of the fuzzing and of the soak.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=10000000
+ticks=1000000
+if [ "${1:-}" = quick ]; then
+    runs=1000000
+    ticks=100000
+fi
+bash scripts/install-deps.sh
+bash scripts/build.sh default
+CXX=clang++ cmake -S tests/fuzz -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/fuzz -j "$(nproc)" >/dev/null
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+status=0
+
+echo "Fuzzing the rules: $runs runs"
+# New inputs go to a scratch directory; the committed corpus is only read.
+mkdir "$logs/new"
+if ! build/fuzz/rules_fuzzer -runs="$runs" -print_final_stats=1 -artifact_prefix="$logs/" \
+    "$logs/new" tests/fuzz/corpus >"$logs/fuzz" 2>&1; then
+    status=1
+    tail -n 30 "$logs/fuzz"
+    echo "A crashing input was kept as: $(ls "$logs"/crash-* "$logs"/leak-* "$logs"/timeout-* 2>/dev/null)"
+    cp "$logs"/crash-* "$logs"/leak-* "$logs"/timeout-* build/fuzz/ 2>/dev/null || true
+fi
+fuzz_runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$logs/fuzz")
+fuzz_findings=$(find "$logs" -maxdepth 1 \( -name "crash-*" -o -name "leak-*" -o -name "timeout-*" \) | wc -l)
+fuzz_new=$(ls "$logs/new" | wc -l)
+
+echo "Soaking both game windows: $ticks ticks each"
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+chmod 700 "$XDG_RUNTIME_DIR"
+QT_QPA_PLATFORM=offscreen build/default/tests/stress/soak "$ticks" >"$logs/soak" 2>&1 || { status=1; cat "$logs/soak"; }
+
+echo "Abusing the game on Xvfb"
+build/default/tests/e2e_abuse_tests >"$logs/abuse" 2>&1 || { status=1; grep -v '^figure' "$logs/abuse" | tail -n 60; }
+
+soak() { sed -n "s/^soak $1 *//p" "$logs/soak"; }
+figure() { sed -n "s/^figure $1 //p" "$logs/abuse" | tr -d '"'; }
+row() { printf '| %-44s | %-60s |\n' "$1" "$2"; }
+
+echo
+row "measure" "figure"
+printf '|%s|%s|\n' "$(printf -- '-%.0s' {1..46})" "$(printf -- '-%.0s' {1..62})"
+row "fuzz executions (rules_fuzzer -runs=$runs)" "$fuzz_runs"
+row "fuzz findings (crashes, leaks, timeouts)" "$fuzz_findings"
+row "fuzz inputs with new coverage this run" "$fuzz_new"
+row "soak ticks per game window" "$(soak 'ticks per window')"
+row "soak crashes (two player, one player)" "$(soak 'crashes, two player'), $(soak 'crashes, one player')"
+row "soak parkings" "$(soak parkings)"
+row "soak most boxes open at once" "$(soak 'most boxes open')"
+row "soak peak RSS after 10,000 ticks" "$(soak 'peak RSS at 10k ticks')"
+row "soak peak RSS after all ticks (growth)" "$(soak 'peak RSS at the end') ($(soak 'peak RSS growth'))"
+row "key storm: releases sent (ms to send)" "$(figure key_storm_releases) ($(figure key_storm_send_ms) ms)"
+row "key storm: longest answer afterwards" "$(figure key_storm_longest_answer_ms) ms"
+row "key storm: most boxes open at once" "$(figure key_storm_most_boxes_open)"
+row "click storm, two player: windows, load boxes" "$(figure click_storm_two_player_windows), $(figure click_storm_two_player_boxes)"
+row "click storm, one player: windows, load boxes" "$(figure click_storm_one_player_windows), $(figure click_storm_one_player_boxes)"
+row "close box behind a crash box: game's end" "$(figure close_during_crash_box_exit)"
+row "close box behind a load box: game's end" "$(figure close_during_load_box_exit)"
+row "X server gone: end, after" "$(figure x_server_gone_exit), $(figure x_server_gone_exit_ms) ms"
+row "X server gone: stderr (lines)" "$(figure x_server_gone_message) ($(figure x_server_gone_lines))"
+row "SIGTERM, SIGINT" "$(figure signal_term_exit); $(figure signal_int_exit)"
+row "files opened for writing" "$(figure files_opened_for_writing)"
+row "sockets connected" "$(figure sockets_connected)"
+row "programs the toolkit tried to start" "$(figure programs_started)"
+exit $status
