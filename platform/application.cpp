@@ -2,6 +2,7 @@
 
 #include "message_box.h"
 #include "program_icon.h"
+#include "x11_connection.h"
 
 #include <QApplication>
 
@@ -14,6 +15,7 @@ void PrepareApplication(QApplication& application) {
     QApplication::setWindowIcon(ProgramIcon());
     // The program ends when its last window has been closed.
     application.setQuitOnLastWindowClosed(true);
+    EndInOneLineWhenTheDisplayGoes();
 }
 
 } // namespace platform

@@ -4,7 +4,8 @@ class QApplication;
 
 namespace platform {
 
-// Readies the application for the game: its name, version and icon.
+// Readies the application for the game: its name, version and icon, and its end when the
+// display goes away.
 void PrepareApplication(QApplication& application);
 
 } // namespace platform

@@ -397,14 +397,9 @@ TEST_F(AbusingOnX, TheXServerGoingAwayEndsTheGameWithAMessage) {
     Figure("x_server_gone_exit_ms", std::to_string(ms));
     Figure("x_server_gone_message", '"' + message + '"');
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << Describe(status);
-    // Qt's connection thread and Xlib (whose default handler adds "XIO: ..." and "after N
-    // requests" lines) race to report the broken connection, so the message is one to three
-    // lines; the first always says what happened.
-    ASSERT_FALSE(message.empty());
-    const std::string first = message.substr(0, message.find('\n'));
-    EXPECT_TRUE(first.find("X11") != std::string::npos || first.find("X connection") != std::string::npos ||
-                first.find("xcb") != std::string::npos)
-        << "not about the display: " << first;
+    // Qt's connection watcher or Xlib, whichever notices first, says so in one line.
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 0) << message;
+    EXPECT_NE(message.find("X11 connection broke"), std::string::npos) << "not about the display: " << message;
     Figure("x_server_gone_lines", std::to_string(std::count(message.begin(), message.end(), '\n') + 1));
 }
 

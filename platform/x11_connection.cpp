@@ -1,0 +1,48 @@
+#include "x11_connection.h"
+
+// Qt first: the X11 headers define macros (None, Bool, KeyPress) that clash with Qt's names.
+#include <QGuiApplication>
+
+#if QT_CONFIG(xcb)
+#include <X11/Xlib.h>
+#endif
+
+#include <atomic>
+#include <cstdlib>
+
+#include <unistd.h>
+
+namespace platform {
+
+#if QT_CONFIG(xcb)
+namespace {
+
+// Set once the program is on its way out, by Qt's own report of the broken connection
+// (which ends the program with exit(1)) or by a normal end.
+std::atomic<bool> g_ending{false};
+
+int OnDisplayLost(Display*) {
+    // Xlib's own handler writes three lines of request counts that tell a player nothing, and
+    // would follow Qt's line if Xlib is used while Qt is already ending the program.
+    if (!g_ending.exchange(true)) {
+        static constexpr char line[] = "The X11 connection broke. Did the X11 server die?\n";
+        [[maybe_unused]] const auto written = write(STDERR_FILENO, line, sizeof line - 1);
+    }
+    // Xlib must not get control back from this handler, and nothing that runs at exit can
+    // reach the display any more.
+    _exit(1);
+}
+
+} // namespace
+#endif
+
+void EndInOneLineWhenTheDisplayGoes() {
+#if QT_CONFIG(xcb)
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    std::atexit([] { g_ending = true; });
+    XSetIOErrorHandler(OnDisplayLost);
+#endif
+}
+
+} // namespace platform
