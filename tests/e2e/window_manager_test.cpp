@@ -223,11 +223,17 @@ TEST_F(UnderAWindowManager, EveryBoxShowsItsWholeTitle) {
     x->Focus(reference);
     std::optional<std::pair<int, int>> columns;
     e2e::Shot full;
+    // Taken once the window manager has drawn the bar as active and has stopped drawing it.
     ASSERT_TRUE(e2e::WaitUntil(
         [&] {
+            const std::vector<long> active =
+                Longs(display, DefaultRootWindow(display), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+            if (active.empty() || static_cast<Window>(active[0]) != reference)
+                return false;
+            const e2e::Shot previous = full;
             full = TitleBar(*x, reference);
             columns = TitleColumns(full);
-            return columns.has_value();
+            return columns.has_value() && full.pixels == previous.pixels;
         },
         5000));
     XDestroyWindow(display, reference);
