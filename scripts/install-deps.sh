@@ -8,7 +8,8 @@ packages=(
     cmake g++ make pkg-config dpkg-dev file
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev fonts-dejavu-core
-    libx11-dev libxtst-dev
+    libx11-dev libxtst-dev libxkbcommon-dev libxkbcommon-x11-dev
+    x11-xkb-utils xkb-data
     xvfb openbox weston qt6-wayland
     desktop-file-utils appstream
     binutils-mingw-w64-i686
