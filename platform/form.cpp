@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "keyboard_layout.h"
 #include "message_box.h"
 #include "twips.h"
 #include "virtual_keys.h"
@@ -123,7 +124,7 @@ void Form::keyReleaseEvent(QKeyEvent* event) {
     // A held key repeats; the game acts on the one real release at the end.
     if (event->isAutoRepeat() || !m_loaded)
         return;
-    const std::int16_t keyCode = VirtualKeyCode(event->key());
+    const std::int16_t keyCode = VirtualKeyCode(*event);
     const std::int16_t shift = ShiftState(event->modifiers());
     RunHandler([&] { Form_Keyup(keyCode, shift); });
 }

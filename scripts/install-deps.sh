@@ -8,7 +8,8 @@ packages=(
     cmake g++ make pkg-config dpkg-dev file
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev fonts-dejavu-core
-    libx11-dev libxtst-dev libxdamage-dev
+    libx11-dev libxtst-dev libxdamage-dev libxkbcommon-dev libxkbcommon-x11-dev
+    x11-xkb-utils xkb-data
     dbus-daemon
     xvfb openbox weston qt6-wayland
     desktop-file-utils appstream

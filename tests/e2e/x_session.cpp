@@ -1,5 +1,6 @@
 #include "x_session.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -7,6 +8,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <thread>
 
@@ -235,17 +237,38 @@ void XSession::KeyUp(unsigned long keysym) {
 }
 
 void XSession::Tap(unsigned long keysym, int times) {
+    TapKeycode(XKeysymToKeycode(m_display, keysym), times);
+}
+
+void XSession::TapKeycode(unsigned int keycode, int times) {
     // Each event is synced, so the server stamps it when it is sent, and taps are a few
     // milliseconds apart: Qt takes a release followed by a press of the same key with the same
     // timestamp for auto-repeat and drops it, as it should for a key no player can tap that fast.
     for (int i = 0; i < times; ++i) {
-        KeyDown(keysym);
+        XTestFakeKeyEvent(m_display, keycode, True, CurrentTime);
         XSync(m_display, False);
         Sleep(2);
-        KeyUp(keysym);
+        XTestFakeKeyEvent(m_display, keycode, False, CurrentTime);
         XSync(m_display, False);
         Sleep(4);
     }
+}
+
+unsigned int XSession::KeycodeNamed(const std::string& xkbName) {
+    XkbDescPtr keyboard = XkbGetMap(m_display, 0, XkbUseCoreKbd);
+    if (!keyboard)
+        return 0;
+    unsigned int found = 0;
+    if (XkbGetNames(m_display, XkbKeyNamesMask, keyboard) == Success && keyboard->names && keyboard->names->keys) {
+        for (int keycode = keyboard->min_key_code; keycode <= keyboard->max_key_code && !found; ++keycode) {
+            // Four characters, not ended by a zero when all four are used.
+            const char* name = keyboard->names->keys[keycode].name;
+            if (std::string(name, strnlen(name, XkbKeyNameLength)) == xkbName)
+                found = static_cast<unsigned int>(keycode);
+        }
+    }
+    XkbFreeKeyboard(keyboard, 0, True);
+    return found;
 }
 
 void XSession::Click(Point at) {

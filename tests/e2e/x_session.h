@@ -73,6 +73,11 @@ public:
     void KeyDown(unsigned long keysym);
     void KeyUp(unsigned long keysym);
     void Tap(unsigned long keysym, int times = 1);
+    // The physical key itself, whatever the keymap gives it: XTest sends the keycode as it is,
+    // where a keysym is looked up in the keymap (and xdotool even switches groups to find it).
+    void TapKeycode(unsigned int keycode, int times = 1);
+    // The keycode of a physical key by its XKB name ("AC03" for the key left of F's), or 0.
+    unsigned int KeycodeNamed(const std::string& xkbName);
     void Click(Point at);
     // Asks a window to close the way its frame's close box does.
     void RequestClose(Window window);
