@@ -13,7 +13,9 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <regex>
 
@@ -39,13 +41,18 @@ public:
         std::filesystem::create_directories(m_runtimeDir);
         std::filesystem::permissions(m_runtimeDir, std::filesystem::perms::owner_all);
         m_socket = "pondrigo-" + std::to_string(getpid());
+        // No panel: its launcher would start a terminal where a click meant for the game lands
+        // while a window is being placed anew.
+        const std::string config = (m_runtimeDir / "weston.ini").string();
+        std::ofstream(config) << "[shell]\npanel-position=none\n";
         m_pid = fork();
         if (m_pid == 0) {
             setenv("DISPLAY", display.c_str(), 1);
             setenv("XDG_RUNTIME_DIR", m_runtimeDir.c_str(), 1);
             const std::string socket = "--socket=" + m_socket;
+            const std::string configOption = "--config=" + config;
             execlp("weston", "weston", "--backend=x11-backend.so", "--use-pixman", socket.c_str(), "--width=800",
-                   "--height=560", "--idle-time=0", "--debug", "--no-config", "--log=/dev/null",
+                   "--height=560", "--idle-time=0", "--debug", configOption.c_str(), "--log=/dev/null",
                    static_cast<char*>(nullptr));
             _exit(127);
         }
@@ -80,6 +87,15 @@ public:
                 {std::stoi((*it)[1]), (*it)[2], {x1, y1}, std::stoi((*it)[5]) - x1, std::stoi((*it)[6]) - y1});
         }
         return views;
+    }
+    // Where weston draws the pointer, if it has drawn it yet.
+    std::optional<e2e::Point> Pointer() const {
+        const std::string text = SceneGraph();
+        static const std::regex cursor(R"(, cursor, [^\n]*\n\s*position: \((-?\d+), (-?\d+)\))");
+        std::smatch found;
+        if (!std::regex_search(text, found, cursor))
+            return std::nullopt;
+        return e2e::Point{std::stoi(found[1]), std::stoi(found[2])};
     }
     std::vector<View> WindowsTitled(const std::string& title) const {
         std::vector<View> found;
@@ -126,6 +142,22 @@ protected:
         game = std::make_unique<e2e::GameProcess>(PONDRIGO_GAME, server->DisplayName(), weston->ClientEnvironment());
         ASSERT_TRUE(e2e::WaitUntil([&] { return WindowTitled(OptionsTitle).has_value(); }, 20000))
             << "the options window did not appear";
+        // In some sessions weston's nested X11 back end never takes the pointer's motion (its
+        // pointer stays where it started, whatever moves, before the game is touched), and then
+        // no click reaches any window. Such a session cannot show anything about the game.
+        int step = 0;
+        const bool pointerFollows = e2e::WaitUntil(
+            [&] {
+                const e2e::Point to{100 + 10 * (step++ % 10), 400};
+                XTestFakeMotionEvent(x->display(), -1, to.x, to.y, CurrentTime);
+                XSync(x->display(), False);
+                e2e::Sleep(50);
+                const auto at = weston->Pointer();
+                return at && std::abs(at->x - to.x) < 40 && std::abs(at->y - to.y) < 40;
+            },
+            5000);
+        if (!pointerFollows)
+            GTEST_SKIP() << "weston's pointer does not follow the X server's in this session";
     }
     void TearDown() override { game.reset(); }
 
@@ -144,17 +176,26 @@ protected:
         return window.width == 312 + FrameWidth && window.height == 213 + FrameHeight;
     }
 
-    // Clicks maximize and watches the window: it must stay 312 x 213 and the program running,
-    // through the repaints that would show a mismatch.
+    // A click as weston's nested back end takes it: it follows the pointer by its motion
+    // events, so the pointer moves within weston's window before the button goes down.
+    void Click(e2e::Point at) {
+        for (const e2e::Point step : {e2e::Point{at.x - 5, at.y - 5}, at}) {
+            XTestFakeMotionEvent(x->display(), -1, step.x, step.y, CurrentTime);
+            XSync(x->display(), False);
+            e2e::Sleep(30);
+        }
+        x->Click(at);
+    }
+
+    // Clicks maximize and watches the window through the repaints that would show a
+    // mismatched size: the program must keep running, and the window must come back (as a new
+    // surface, which shows that the maximize really came) at 312 x 213.
     void Maximize(const std::string& title, e2e::Point repaintAt) {
-        const auto window = WindowTitled(title);
-        ASSERT_TRUE(window.has_value());
-        x->Click(On(*window, MaximizeButton));
-        // Moving over and off a button repaints the window, which is when a mismatched size is
-        // a protocol error.
+        const auto before = WindowTitled(title);
+        ASSERT_TRUE(before.has_value());
+        Click(On(*before, MaximizeButton));
         for (int look = 0; look < 10; ++look) {
-            const auto now = WindowTitled(title);
-            if (now) {
+            if (const auto now = WindowTitled(title)) {
                 const e2e::Point to = OnClient(*now, look % 2 ? repaintAt : e2e::Point{156, 20});
                 XTestFakeMotionEvent(x->display(), -1, to.x, to.y, CurrentTime);
                 XSync(x->display(), False);
@@ -166,10 +207,50 @@ protected:
         EXPECT_TRUE(e2e::WaitUntil(
             [&] {
                 after = WindowTitled(title);
+                return after && after->surface != before->surface;
+            },
+            5000))
+            << title << ": the maximize never came";
+        EXPECT_TRUE(e2e::WaitUntil(
+            [&] {
+                after = WindowTitled(title);
                 return after && HasFixedSize(*after);
             },
             3000))
             << title << " changed its size";
+        e2e::Sleep(300);
+        EXPECT_TRUE(game->Running()) << "the program ended after maximize";
+    }
+
+    // Opens the two-player window from the options window and answers its load messages.
+    void OpenTwoPlayer() {
+        const auto options = WindowTitled(OptionsTitle);
+        ASSERT_TRUE(options.has_value());
+        Click(OnClient(*options, e2e::TwoPlayerButton));
+        for (int message = 0; message < e2e::TwoPlayerLoadMessages; ++message) {
+            std::optional<Weston::View> box;
+            ASSERT_TRUE(e2e::WaitUntil(
+                [&] {
+                    box = WindowTitled(BoxTitle);
+                    return box.has_value();
+                },
+                10000))
+                << "message " << message << " did not come";
+            // The player turns to the box, clicking its title bar, and answers with Enter.
+            Click(On(*box, {40, 15}));
+            x->Tap(XK_Return);
+            // The next box may open at once, and may get the same surface number: wait for this
+            // one to go, or for a box that weston has placed anew.
+            ASSERT_TRUE(e2e::WaitUntil(
+                [&] {
+                    const auto now = WindowTitled(BoxTitle);
+                    return !now || now->surface != box->surface || !(now->at == box->at) || now->width != box->width;
+                },
+                5000))
+                << "message " << message << " was not answered";
+        }
+        ASSERT_TRUE(e2e::WaitUntil([&] { return WindowTitled(GameTitle).has_value(); }, 10000));
+        EXPECT_TRUE(HasFixedSize(*WindowTitled(GameTitle)));
     }
 
     static inline std::unique_ptr<e2e::XvfbServer> server;
@@ -178,51 +259,29 @@ protected:
     std::unique_ptr<e2e::GameProcess> game;
 };
 
-TEST_F(OnWayland, MaximizeLeavesEveryWindowItsSizeAndTheLastCloseEndsTheGame) {
-    auto options = WindowTitled(OptionsTitle);
-    ASSERT_TRUE(options.has_value());
-    EXPECT_TRUE(HasFixedSize(*options));
-    ASSERT_NO_FATAL_FAILURE(Maximize(OptionsTitle, e2e::OnePlayerButton));
-    ASSERT_TRUE(game->Running());
-
-    options = WindowTitled(OptionsTitle);
-    ASSERT_TRUE(options.has_value());
-    x->Click(OnClient(*options, e2e::TwoPlayerButton));
-    for (int message = 0; message < e2e::TwoPlayerLoadMessages; ++message) {
-        std::optional<Weston::View> box;
-        ASSERT_TRUE(e2e::WaitUntil(
-            [&] {
-                box = WindowTitled(BoxTitle);
-                return box.has_value();
-            },
-            10000))
-            << "message " << message << " did not come";
-        // The player turns to the box, clicking its title bar, and answers with Enter.
-        x->Click(On(*box, {40, 15}));
-        x->Tap(XK_Return);
-        // The next box may open at once, and may get the same surface number: wait for this
-        // one to go, or for a box that weston has placed anew.
-        ASSERT_TRUE(e2e::WaitUntil(
-            [&] {
-                const auto now = WindowTitled(BoxTitle);
-                return !now || now->surface != box->surface || !(now->at == box->at) || now->width != box->width;
-            },
-            5000))
-            << "message " << message << " was not answered";
-    }
-    ASSERT_TRUE(e2e::WaitUntil([&] { return WindowTitled(GameTitle).has_value(); }, 10000));
-    EXPECT_TRUE(HasFixedSize(*WindowTitled(GameTitle)));
-    ASSERT_NO_FATAL_FAILURE(Maximize(GameTitle, {20, 20}));
-    ASSERT_TRUE(game->Running());
-
+// Each test has a weston of its own. After a window has come back as a new surface, weston's
+// nested X11 back end at times stops following the test's pointer, so closing by the frame and
+// the maximizes are tried in separate sessions.
+TEST_F(OnWayland, TheLoadsMessagesAreAnsweredAndTheLastCloseEndsTheGame) {
+    ASSERT_TRUE(HasFixedSize(*WindowTitled(OptionsTitle)));
+    ASSERT_NO_FATAL_FAILURE(OpenTwoPlayer());
     for (const std::string& title : {GameTitle, OptionsTitle}) {
         const auto window = WindowTitled(title);
         ASSERT_TRUE(window.has_value()) << title;
-        x->Click(On(*window, CloseButton));
+        Click(On(*window, CloseButton));
         ASSERT_TRUE(e2e::WaitUntil([&] { return !WindowTitled(title).has_value(); }, 5000))
             << title << " did not close";
     }
     EXPECT_EQ(game->WaitForExit(5000), 0);
+}
+
+TEST_F(OnWayland, MaximizeLeavesTheOptionsWindowItsSize) {
+    ASSERT_NO_FATAL_FAILURE(Maximize(OptionsTitle, e2e::OnePlayerButton));
+}
+
+TEST_F(OnWayland, MaximizeLeavesAGameWindowItsSize) {
+    ASSERT_NO_FATAL_FAILURE(OpenTwoPlayer());
+    ASSERT_NO_FATAL_FAILURE(Maximize(GameTitle, {20, 20}));
 }
 
 } // namespace
