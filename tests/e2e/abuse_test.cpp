@@ -165,13 +165,8 @@ protected:
         return e2e::OpenGameWindow(*x, options, e2e::TwoPlayerButton, e2e::TwoPlayerLoadMessages);
     }
 
-    // Where the sprite stands in the window's client area, if it is there exactly once.
     std::optional<Point> SpriteAt(Window window, const e2e::Sprite& sprite) {
-        const Point origin = x->Origin(window);
-        const auto found = e2e::FindSprite(x->Grab(), sprite, origin.x, origin.y, 312, 213);
-        if (found.size() != 1)
-            return std::nullopt;
-        return Point{found[0].x - origin.x, found[0].y - origin.y};
+        return e2e::SpriteInWindow(*x, window, sprite);
     }
 
     // Sends a press and a release of each key as fast as the connection takes them.

@@ -65,11 +65,7 @@ protected:
     }
 
     std::optional<Point> SpriteAt(Window window, const e2e::Sprite& sprite) {
-        const Point origin = x->Origin(window);
-        const auto found = e2e::FindSprite(x->Grab(origin.x, origin.y, 312, 213), sprite, 0, 0, 312, 213);
-        if (found.size() != 1)
-            return std::nullopt;
-        return found[0];
+        return e2e::SpriteInWindow(*x, window, sprite);
     }
     bool WaitForSpriteAt(Window window, const e2e::Sprite& sprite, Point where) {
         return e2e::WaitUntil([&] { return SpriteAt(window, sprite) == where; }, 3000);

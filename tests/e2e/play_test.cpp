@@ -55,13 +55,8 @@ protected:
         x->WaitForWindows(OptionsTitle, 0, 2000);
     }
 
-    // Where the sprite stands in the window's client area, if it is there exactly once.
     std::optional<Point> SpriteAt(Window window, const e2e::Sprite& sprite) {
-        const Point origin = x->Origin(window);
-        const auto found = e2e::FindSprite(x->Grab(), sprite, origin.x, origin.y, 312, 213);
-        if (found.size() != 1)
-            return std::nullopt;
-        return Point{found[0].x - origin.x, found[0].y - origin.y};
+        return e2e::SpriteInWindow(*x, window, sprite);
     }
     bool WaitForSpriteAt(Window window, const e2e::Sprite& sprite, Point where, int ms = 3000) {
         return e2e::WaitUntil([&] { return SpriteAt(window, sprite) == where; }, ms);

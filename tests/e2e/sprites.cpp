@@ -34,4 +34,12 @@ std::vector<Point> FindSprite(const Shot& shot, const Sprite& sprite, int left, 
     return found;
 }
 
+std::optional<Point> SpriteInWindow(XSession& x, Window window, const Sprite& sprite) {
+    const Point origin = x.Origin(window);
+    const auto found = FindSprite(x.Grab(origin.x, origin.y, 312, 213), sprite, 0, 0, 312, 213);
+    if (found.size() != 1)
+        return std::nullopt;
+    return found[0];
+}
+
 } // namespace e2e

@@ -25,4 +25,8 @@ Sprite LoadSprite(const std::string& gifPath);
 // pixels show exactly its colours.
 std::vector<Point> FindSprite(const Shot& shot, const Sprite& sprite, int left, int top, int width, int height);
 
+// Where the sprite stands in a game window's client area (312 x 213), if it shows there
+// exactly once.
+std::optional<Point> SpriteInWindow(XSession& x, Window window, const Sprite& sprite);
+
 } // namespace e2e

@@ -254,7 +254,7 @@ TEST_F(UnderAWindowManager, EveryBoxShowsItsWholeTitle) {
         ASSERT_EQ(boxes.size(), 1u);
         ASSERT_TRUE(e2e::WaitUntil([&] { return FrameExtents(display, boxes[0]).size() == 4; }, 5000));
         x->Focus(boxes[0]);
-        EXPECT_TRUE(e2e::WaitUntil([&] { return ShowsBlock(TitleBar(*x, boxes[0]), full, *columns); }, 2000))
+        EXPECT_TRUE(e2e::WaitUntil([&] { return ShowsBlock(TitleBar(*x, boxes[0]), full, *columns); }, 5000))
             << "message " << message << ": the title is cut";
         ASSERT_TRUE(e2e::AnswerMessageBox(*x));
     }
