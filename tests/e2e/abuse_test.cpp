@@ -467,7 +467,7 @@ TEST_F(AbusingOnX, OpensNoFileForWritingAndNoSocketButTheDisplays) {
         writtenList += (writtenList.empty() ? "" : ", ") + path;
     for (const auto& socket : sockets)
         socketList += (socketList.empty() ? "" : ", ") + socket;
-    Figure("files_opened_for_writing", '"' + writtenList + '"');
+    Figure("files_opened_for_writing", '"' + (writtenList.empty() ? std::string("(none)") : writtenList) + '"');
     Figure("sockets_connected", '"' + socketList + '"');
     // Not a failure: what the toolkit tries to start behind the game's back (D-Bus's autolaunch
     // when there is no session bus), for the figures.
