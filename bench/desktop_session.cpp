@@ -50,31 +50,6 @@ SessionBus::~SessionBus() {
     std::filesystem::remove_all(m_runtimeDirectory, ignored);
 }
 
-Program::Program(const std::string& executable, const std::vector<std::string>& arguments, const std::string& display,
-                 const SessionBus& bus) {
-    std::vector<char*> argv{const_cast<char*>(executable.c_str())};
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    m_pid = fork();
-    if (m_pid < 0)
-        throw std::runtime_error("fork failed");
-    if (m_pid == 0) {
-        setenv("DISPLAY", display.c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        setenv("XDG_RUNTIME_DIR", bus.RuntimeDirectory().c_str(), 1);
-        setenv("DBUS_SESSION_BUS_ADDRESS", bus.Address().c_str(), 1);
-        unsetenv("LD_PRELOAD");
-        execv(executable.c_str(), argv.data());
-        _exit(127);
-    }
-}
-
-Program::~Program() {
-    kill(m_pid, SIGKILL);
-    waitpid(m_pid, nullptr, 0);
-}
-
 double CpuSeconds(int pid) {
     // Each thread's schedstat starts with its time on a CPU in nanoseconds; /proc/<pid>/stat
     // counts in 10 ms ticks, too coarse for a start-up.

@@ -1,11 +1,9 @@
 #pragma once
 
-// What the play benchmark needs beyond the end-to-end tests' X server: a session bus of its
-// own, programs started on that display and bus as a desktop starts them (no test preloads),
-// and their CPU time and peak memory.
+// What the play benchmark needs beyond what the end-to-end tests have: a session bus of its
+// own, and the CPU time and peak memory of the programs it starts.
 
 #include <string>
-#include <vector>
 
 namespace bench {
 
@@ -26,21 +24,6 @@ private:
     int m_pid = -1;
     std::string m_address;
     std::string m_runtimeDirectory;
-};
-
-// A program on the given display and bus; killed when it goes out of scope.
-class Program {
-public:
-    Program(const std::string& executable, const std::vector<std::string>& arguments, const std::string& display,
-            const SessionBus& bus);
-    ~Program();
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-
-    int Pid() const { return m_pid; }
-
-private:
-    int m_pid = -1;
 };
 
 // Seconds on a CPU of all the process's threads, to the nanosecond.

@@ -12,6 +12,7 @@
 //                     pace (the real clock), and of the floors standing idle
 // Run: build/default/bench/play_bench [rounds]   (41 rounds unless told)
 #include "desktop_session.h"
+#include "game_process.h"
 #include "player.h"
 #include "sprites.h"
 #include "x_session.h"
@@ -75,7 +76,18 @@ std::vector<double> Ratios(const std::vector<double>& game, const std::vector<do
 struct Program {
     std::string executable;
     std::vector<std::string> arguments;
+
+    std::vector<std::string> CommandLine() const {
+        std::vector<std::string> line{executable};
+        line.insert(line.end(), arguments.begin(), arguments.end());
+        return line;
+    }
 };
+
+// Started as a desktop starts a program: on the session's bus and in its runtime directory.
+e2e::GameProcess::Environment OnBus(const bench::SessionBus& bus) {
+    return {{"XDG_RUNTIME_DIR", bus.RuntimeDirectory()}, {"DBUS_SESSION_BUS_ADDRESS", bus.Address()}};
+}
 
 struct Startup {
     double mapMs = -1, mapCpuMs = -1, frameMs = -1, frameCpuMs = -1;
@@ -101,7 +113,7 @@ Startup MeasureStartup(Session& s, const Program& program) {
     Window mapped = 0;
     const auto start = Clock::now();
     {
-        bench::Program running(program.executable, program.arguments, s.display, s.bus);
+        e2e::GameProcess running(program.CommandLine(), s.display, OnBus(s.bus));
         while (result.frameMs < 0 && Ms(Clock::now() - start) < 10000) {
             if (!XPending(d)) {
                 pollfd fd{ConnectionNumber(d), POLLIN, 0};
@@ -145,7 +157,7 @@ Window OpenOnePlayer(e2e::XSession& x, Window options) {
 
 // The game with both game windows open and their load messages answered.
 double GamePeakMib(Session& s) {
-    bench::Program game(PONDRIGO_GAME, {}, s.display, s.bus);
+    e2e::GameProcess game(PONDRIGO_GAME, s.display, OnBus(s.bus));
     double mib = -1;
     const auto options = s.x.WaitForWindows(e2e::OptionsTitle, 1, 10000);
     if (!options.empty()) {
@@ -165,7 +177,7 @@ double GamePeakMib(Session& s) {
 }
 
 double FloorPeakMib(Session& s, const char* mode, std::size_t windows, bool box) {
-    bench::Program floor(FLOOR_WINDOW, {mode}, s.display, s.bus);
+    e2e::GameProcess floor(std::vector<std::string>{FLOOR_WINDOW, mode}, s.display, OnBus(s.bus));
     if (s.x.WaitForWindows("Floor", windows, 10000).size() != windows)
         return -1;
     if (box && !e2e::AnswerMessageBox(s.x))
@@ -181,7 +193,7 @@ bool CarAt(e2e::XSession& x, const e2e::Sprite& car, Point at) {
 // In the two-player window the red car steps left and right, one key release at a time.
 std::vector<double> KeyToPixels(Session& s) {
     const e2e::Sprite red = e2e::LoadSprite(std::string(PONDRIGO_SOURCE_DIR) + "/windows/pictures/red_car.gif");
-    bench::Program game(PONDRIGO_GAME, {}, s.display, s.bus);
+    e2e::GameProcess game(PONDRIGO_GAME, s.display, OnBus(s.bus));
     std::vector<double> times;
     const auto options = s.x.WaitForWindows(e2e::OptionsTitle, 1, 10000);
     if (options.empty())
@@ -212,7 +224,7 @@ std::vector<double> KeyToPixels(Session& s) {
 
 // CPU seconds over 10 s of a match with no keys, at the pace the game sets itself.
 double MatchCpuSeconds(Session& s, bool twoPlayer) {
-    bench::Program game(PONDRIGO_GAME, {}, s.display, s.bus);
+    e2e::GameProcess game(PONDRIGO_GAME, s.display, OnBus(s.bus));
     const auto options = s.x.WaitForWindows(e2e::OptionsTitle, 1, 10000);
     if (options.empty())
         return -1;
@@ -306,8 +318,8 @@ int main(int argc, char** argv) {
     x.WaitForWindows(e2e::OptionsTitle, 0, 3000);
     double fairCpu = -1, bareCpu = -1;
     {
-        bench::Program fairIdle(FLOOR_WINDOW, {"start"}, s.display, bus);
-        bench::Program bareIdle(FLOOR_WINDOW, {"bare"}, s.display, bus);
+        e2e::GameProcess fairIdle(std::vector<std::string>{FLOOR_WINDOW, "start"}, s.display, OnBus(bus));
+        e2e::GameProcess bareIdle(std::vector<std::string>{FLOOR_WINDOW, "bare"}, s.display, OnBus(bus));
         x.WaitForWindows("Floor", 2, 10000);
         e2e::Sleep(300);
         const double fairBefore = bench::CpuSeconds(fairIdle.Pid());

@@ -6,6 +6,7 @@
 // gtest first: the X11 headers define None, which gtest uses as a name.
 #include <gtest/gtest.h>
 
+#include "game_process.h"
 #include "player.h"
 #include "sprites.h"
 #include "x_session.h"
@@ -55,57 +56,38 @@ std::string ReadAll(const std::string& path) {
 
 // The game started on a display, its stderr kept; optionally under `strace`, writing its
 // trace to a file.
-class Game {
+class Game : public e2e::GameProcess {
 public:
-    Game(const std::string& display, const std::string& traceFile = {}) {
-        const auto dir = std::filesystem::temp_directory_path() / ("pondrigo-abuse-" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
-        std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
-        m_stderr = (dir / ("stderr-" + std::to_string(s_started++))).string();
-        m_pid = fork();
-        if (m_pid == 0) {
-            setenv("DISPLAY", display.c_str(), 1);
-            setenv("QT_QPA_PLATFORM", "xcb", 1);
-            setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
-            const int err = open(m_stderr.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            dup2(err, 2);
-            close(err);
-            if (traceFile.empty()) {
-                execl(PONDRIGO_GAME, PONDRIGO_GAME, static_cast<char*>(nullptr));
-            } else {
-                // The sanitizer build's leak check cannot stop the world under a tracer.
-                setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-                execlp("strace", "strace", "-f", "-qq", "-e", "trace=open,openat,creat,socket,connect,bind,execve",
-                       "-o", traceFile.c_str(), PONDRIGO_GAME, static_cast<char*>(nullptr));
-            }
-            _exit(127);
-        }
-    }
-    ~Game() {
-        if (Running()) {
-            kill(m_pid, SIGKILL);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
+    Game(const std::string& display, const std::string& traceFile = {})
+        : Game(display, traceFile, StderrFile(s_started++)) {}
 
-    int Pid() const { return m_pid; }
-    bool Running() {
-        if (!m_ended && waitpid(m_pid, &m_status, WNOHANG) == m_pid)
-            m_ended = true;
-        return !m_ended;
-    }
-    // Waits up to `ms`; true once the game has ended, with its wait status in WaitStatus().
-    bool WaitForEnd(int ms) {
-        return e2e::WaitUntil([this] { return !Running(); }, ms);
-    }
-    int WaitStatus() const { return m_status; }
     std::string Stderr() const { return ReadAll(m_stderr); }
 
 private:
+    Game(const std::string& display, const std::string& traceFile, std::string stderrFile)
+        : GameProcess(CommandLine(traceFile), display, EnvironmentFor(traceFile), stderrFile),
+          m_stderr(std::move(stderrFile)) {}
+
+    static std::vector<std::string> CommandLine(const std::string& traceFile) {
+        if (traceFile.empty())
+            return {PONDRIGO_GAME};
+        return {"strace", "-f",      "-qq",        "-e", "trace=open,openat,creat,socket,connect,bind,execve",
+                "-o",     traceFile, PONDRIGO_GAME};
+    }
+    static Environment EnvironmentFor(const std::string& traceFile) {
+        // The sanitizer build's leak check cannot stop the world under a tracer.
+        if (traceFile.empty())
+            return {};
+        return {{"ASAN_OPTIONS", "detect_leaks=0"}};
+    }
+    static std::string StderrFile(int number) {
+        const auto dir = std::filesystem::temp_directory_path() / ("pondrigo-abuse-" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+        std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
+        return (dir / ("stderr-" + std::to_string(number))).string();
+    }
+
     static inline int s_started = 0;
-    int m_pid = -1;
-    int m_status = 0;
-    bool m_ended = false;
     std::string m_stderr;
 };
 

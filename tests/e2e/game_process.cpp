@@ -7,19 +7,27 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace e2e {
 
-GameProcess::GameProcess(const std::string& executable, const std::string& display,
-                         const std::vector<std::pair<std::string, std::string>>& environment) {
+GameProcess::GameProcess(const std::string& executable, const std::string& display, const Environment& environment)
+    : GameProcess(std::vector<std::string>{executable}, display, environment) {}
+
+GameProcess::GameProcess(const std::vector<std::string>& command, const std::string& display,
+                         const Environment& environment, const std::string& stderrFile) {
     static const std::string runtimeDir = [] {
         const auto dir = std::filesystem::temp_directory_path() / ("pondrigo-e2e-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir);
         std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
         return dir.string();
     }();
+    std::vector<char*> argv;
+    for (const std::string& word : command)
+        argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
     m_pid = fork();
     if (m_pid < 0)
         throw std::runtime_error("fork failed");
@@ -29,7 +37,12 @@ GameProcess::GameProcess(const std::string& executable, const std::string& displ
         setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
         for (const auto& [name, value] : environment)
             setenv(name.c_str(), value.c_str(), 1);
-        execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));
+        if (!stderrFile.empty()) {
+            const int err = open(stderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            dup2(err, STDERR_FILENO);
+            close(err);
+        }
+        execvp(argv[0], argv.data());
         _exit(127);
     }
 }
@@ -49,8 +62,12 @@ bool GameProcess::Running() {
     return !m_ended;
 }
 
+bool GameProcess::WaitForEnd(int ms) {
+    return WaitUntil([this] { return !Running(); }, ms);
+}
+
 int GameProcess::WaitForExit(int ms) {
-    WaitUntil([this] { return !Running(); }, ms);
+    WaitForEnd(ms);
     if (!m_ended || !WIFEXITED(m_status))
         return -1;
     return WEXITSTATUS(m_status);
