@@ -49,29 +49,14 @@ private:
     std::filesystem::path m_home;
 };
 
-std::vector<long> Longs(Display* display, Window window, const char* name, Atom type) {
-    Atom actual;
-    int format;
-    unsigned long count, after;
-    unsigned char* data = nullptr;
-    std::vector<long> values;
-    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False, type, &actual, &format,
-                           &count, &after, &data) == Success &&
-        data) {
-        values.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + count);
-        XFree(data);
-    }
-    return values;
-}
-
 // left, right, top, bottom
 std::vector<long> FrameExtents(Display* display, Window window) {
-    return Longs(display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    return e2e::LongProperty(display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
 }
 
 long WmState(Display* display, Window window) {
     const Atom wmState = XInternAtom(display, "WM_STATE", False);
-    const std::vector<long> state = Longs(display, window, "WM_STATE", wmState);
+    const std::vector<long> state = e2e::LongProperty(display, window, "WM_STATE", wmState);
     return state.empty() ? -1 : state[0];
 }
 
@@ -128,7 +113,8 @@ protected:
         openbox = std::make_unique<Openbox>(server->DisplayName());
         ASSERT_TRUE(e2e::WaitUntil(
             [&] {
-                return !Longs(x->display(), DefaultRootWindow(x->display()), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW)
+                return !e2e::LongProperty(x->display(), DefaultRootWindow(x->display()), "_NET_SUPPORTING_WM_CHECK",
+                                          XA_WINDOW)
                             .empty();
             },
             10000))
@@ -173,7 +159,7 @@ TEST_F(UnderAWindowManager, ABoxIsADialogOfItsOpenerWithACloseBoxOnly) {
     Window transientFor = 0;
     ASSERT_TRUE(XGetTransientForHint(x->display(), box, &transientFor));
     EXPECT_EQ(transientFor, options) << "a load message belongs to the window it was opened from";
-    const std::vector<long> type = Longs(x->display(), box, "_NET_WM_WINDOW_TYPE", XA_ATOM);
+    const std::vector<long> type = e2e::LongProperty(x->display(), box, "_NET_WM_WINDOW_TYPE", XA_ATOM);
     ASSERT_FALSE(type.empty());
     EXPECT_EQ(static_cast<Atom>(type[0]), XInternAtom(x->display(), "_NET_WM_WINDOW_TYPE_DIALOG", False));
     const std::vector<long> motif = x->MotifHints(box);
@@ -227,7 +213,7 @@ TEST_F(UnderAWindowManager, EveryBoxShowsItsWholeTitle) {
     ASSERT_TRUE(e2e::WaitUntil(
         [&] {
             const std::vector<long> active =
-                Longs(display, DefaultRootWindow(display), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+                e2e::LongProperty(display, DefaultRootWindow(display), "_NET_ACTIVE_WINDOW", XA_WINDOW);
             if (active.empty() || static_cast<Window>(active[0]) != reference)
                 return false;
             const e2e::Shot previous = full;

@@ -72,6 +72,23 @@ int IgnoreVanishedWindows(Display*, XErrorEvent*) {
 
 } // namespace
 
+std::vector<long> LongProperty(Display* display, Window window, const char* name, Atom type) {
+    const Atom atom = XInternAtom(display, name, False);
+    Atom actual;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    std::vector<long> values;
+    if (XGetWindowProperty(display, window, atom, 0, 1 << 20, False, type, &actual, &format, &count, &after, &data) ==
+            Success &&
+        data) {
+        const long* longs = reinterpret_cast<const long*>(data);
+        values.assign(longs, longs + count);
+        XFree(data);
+    }
+    return values;
+}
+
 XSession::XSession(const std::string& display) {
     XSetErrorHandler(IgnoreVanishedWindows);
     m_display = XOpenDisplay(display.c_str());
@@ -107,23 +124,6 @@ std::string TitleOf(Display* display, Window window) {
         XFree(name);
     }
     return title;
-}
-
-std::vector<long> LongProperty(Display* display, Window window, const char* name, Atom type) {
-    const Atom atom = XInternAtom(display, name, False);
-    Atom actual;
-    int format;
-    unsigned long count, after;
-    unsigned char* data = nullptr;
-    std::vector<long> values;
-    if (XGetWindowProperty(display, window, atom, 0, 1 << 20, False, type, &actual, &format, &count, &after, &data) ==
-            Success &&
-        data) {
-        const long* longs = reinterpret_cast<const long*>(data);
-        values.assign(longs, longs + count);
-        XFree(data);
-    }
-    return values;
 }
 
 } // namespace

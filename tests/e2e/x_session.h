@@ -46,6 +46,10 @@ struct SizeHints {
     int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
 };
 
+// A window property of 32-bit items (as Xlib hands them over, in longs); empty when it is
+// not set.
+std::vector<long> LongProperty(Display* display, Window window, const char* name, Atom type);
+
 class XSession {
 public:
     explicit XSession(const std::string& display);
