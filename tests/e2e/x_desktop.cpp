@@ -17,8 +17,9 @@ bool HasWmState(Display* display, Window window) {
 } // namespace
 
 Openbox::Openbox(XSession& x, const std::string& display) : m_home(MakeTemporaryDirectory("openbox")) {
+    // Its one complaint, that Debian's menu file is missing, says nothing about the game.
     m_process = std::make_unique<GameProcess>(std::vector<std::string>{"openbox"}, display,
-                                              GameProcess::Environment{{"HOME", m_home}});
+                                              GameProcess::Environment{{"HOME", m_home}}, "/dev/null");
     Display* d = x.display();
     const bool announced = WaitUntil(
         [&] {
