@@ -11,7 +11,8 @@
 //   CPU               over 10 s of a two-player and of a one-player match at the game's own
 //                     pace (the real clock), and of the floors standing idle
 // Run: build/default/bench/play_bench [rounds]   (41 rounds unless told)
-#include "desktop_session.h"
+#include "process_figures.h"
+#include "session_bus.h"
 #include "game_process.h"
 #include "player.h"
 #include "sprites.h"
@@ -85,8 +86,8 @@ struct Program {
 };
 
 // Started as a desktop starts a program: on the session's bus and in its runtime directory.
-e2e::GameProcess::Environment OnBus(const bench::SessionBus& bus) {
-    return {{"XDG_RUNTIME_DIR", bus.RuntimeDirectory()}, {"DBUS_SESSION_BUS_ADDRESS", bus.Address()}};
+e2e::GameProcess::Environment OnBus(const e2e::SessionBus& bus) {
+    return {{"DBUS_SESSION_BUS_ADDRESS", bus.Address()}};
 }
 
 struct Startup {
@@ -96,7 +97,7 @@ struct Startup {
 struct Session {
     e2e::XSession& x;
     const std::string& display;
-    const bench::SessionBus& bus;
+    const e2e::SessionBus& bus;
     int damageEvents;
 };
 
@@ -259,7 +260,7 @@ int main(int argc, char** argv) {
     }
 
     e2e::XvfbServer server;
-    bench::SessionBus bus;
+    e2e::SessionBus bus;
     e2e::XSession x(server.DisplayName());
     int damageEvents = 0, damageErrors = 0;
     if (!XDamageQueryExtension(x.display(), &damageEvents, &damageErrors)) {
