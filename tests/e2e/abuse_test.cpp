@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -185,29 +186,34 @@ TEST_F(AbusingOnX, TenThousandKeyReleasesLeaveTheGameAnsweringWithOneBoxAtATime)
             ASSERT_TRUE(gone) << "a box stopped answering";
         }
 
-        // Then the window itself: after the next tick both cars are on the field, and one more key
-        // release moves the red car (or crashes it).
-        std::optional<Point> redBefore, greenBefore;
+        // Then the window itself: after the next tick both cars are on the field, and the green
+        // car driven onto the red one from wherever the storm left them crashes, with one box.
+        std::optional<Point> red, green;
         const auto onField = [](const std::optional<Point>& car) {
             // The field's bounds in pixels: 50 to 4150 twips across, 100 to 2520 down.
             return car && car->x >= 3 && car->x <= 277 && car->y >= 6 && car->y <= 168;
         };
         EXPECT_TRUE(e2e::WaitUntil(
             [&] {
-                redBefore = SpriteAt(form, Red());
-                greenBefore = SpriteAt(form, Green());
-                return onField(redBefore) && onField(greenBefore);
+                red = SpriteAt(form, Red());
+                green = SpriteAt(form, Green());
+                return onField(red) && onField(green);
             },
             10000))
             << "a car is not on the field after the storm";
-        ASSERT_TRUE(redBefore.has_value());
-        X().Focus(form);
+        ASSERT_TRUE(red && green);
+        // A step is 100 twips, 6.67 pixels.
+        const int across = static_cast<int>(std::lround((red->x - green->x) * 15 / 100.0));
+        const int down = static_cast<int>(std::lround((red->y - green->y) * 15 / 100.0));
         const auto asked = Clock::now();
-        X().Tap(redBefore->y > 100 ? XK_Up : XK_Down);
-        const bool answered = e2e::WaitUntil(
-            [&] { return SpriteAt(form, Red()) != redBefore || !X().WindowsTitled(BoxTitle).empty(); }, 10000);
+        X().Focus(form);
+        X().Tap(across > 0 ? XK_v : XK_x, std::abs(across));
+        X().Tap(down > 0 ? XK_c : XK_d, std::abs(down));
+        ASSERT_EQ(X().WaitForWindows(BoxTitle, 1, 10000).size(), 1u) << "the window no longer plays";
         longestAnswerMs = std::max(longestAnswerMs, MillisecondsSince(asked));
-        EXPECT_TRUE(answered) << "the window no longer answers a key";
+        ASSERT_TRUE(e2e::AnswerMessageBox(X()));
+        EXPECT_TRUE(WaitForSpriteAt(form, Red(), RedStart) && WaitForSpriteAt(form, Green(), GreenStart))
+            << "the crash did not put the cars back";
         mostOpen = boxes.MostOpenAtOnce();
     }
     // How quickly is a figure: a loaded machine only makes it slower.
