@@ -12,7 +12,7 @@ if [ "${1:-}" = quick ]; then
     runs=1000000
     ticks=100000
 fi
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh stress
 bash scripts/build.sh default
 CXX=clang++ cmake -S tests/fuzz -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/fuzz -j "$(nproc)" >/dev/null
