@@ -4,7 +4,7 @@
 #include "rules/one_player_tick.h"
 
 #include "platform/system_colours.h"
-#include "platform/virtual_keys.h"
+#include "platform/key_codes.h"
 
 using rules::Direction;
 using rules::StepCar;
@@ -60,7 +60,8 @@ void Form2::Form_Keyup(std::int16_t KeyCode, std::int16_t) {
 
 void Form2::Timer1_Timer() {
     rules::OnePlayerTick(*Image1, *Image2, m_services.random, [this](rules::RoundEnd end) {
-        MsgBox(end == rules::RoundEnd::Crash ? QStringLiteral("Bang! You flop!") : QStringLiteral("Nice parking slick!"));
+        MsgBox(end == rules::RoundEnd::Crash ? QStringLiteral("Bang! You flop!")
+                                             : QStringLiteral("Nice parking slick!"));
         RestartRound();
         return rules::AfterRoundEnd::GoOn;
     });

@@ -1,7 +1,7 @@
 // Compiles the executable's Windows resource script, as CMake writes it, with the MinGW resource
 // compiler and reads back what a Windows build would carry: icon group 1 with images 30001 and
 // 30002, and the version record of the project's version in US English with code page 1200.
-#include "support/gif_reader.h"
+#include "support/game_file_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -121,7 +121,7 @@ TEST(VersionRecord, WindowsResourcesCompileToIconGroupAndVersion) {
     const std::string text = PONDRIGO_VERSION;
     const std::uint32_t major = static_cast<std::uint32_t>(std::stoul(text.substr(0, text.find('.'))));
     const std::uint32_t minor = static_cast<std::uint32_t>(std::stoul(text.substr(text.find('.') + 1)));
-    EXPECT_EQ(Le32(version, fixed + 8), major << 16 | minor); // file version
+    EXPECT_EQ(Le32(version, fixed + 8), major << 16 | minor);  // file version
     EXPECT_EQ(Le32(version, fixed + 12), 0u);                  // .0.0
     EXPECT_EQ(Le32(version, fixed + 16), major << 16 | minor); // product version
     EXPECT_EQ(Le32(version, fixed + 20), 0u);
