@@ -117,7 +117,7 @@ TEST(VersionRecord, WindowsResourcesCompileToIconGroupAndVersion) {
             break;
         }
     ASSERT_NE(fixed, 0u);
-    // "1.00" is 1.0.0.0 in the fixed record's numbers: major in the high half, minor in the low.
+    // "M.mm" is M.mm.0.0 in the fixed record's numbers: major in the high half, minor in the low.
     const std::string text = PONDRIGO_VERSION;
     const std::uint32_t major = static_cast<std::uint32_t>(std::stoul(text.substr(0, text.find('.'))));
     const std::uint32_t minor = static_cast<std::uint32_t>(std::stoul(text.substr(text.find('.') + 1)));
