@@ -1,9 +1,10 @@
 // How often a one-player round can be won, for a given tick period and a given player.
 //
 // A scripted player drives the red car from its start place straight to the parking place
-// at a steady key rate, along one of two routes, while the real rules run on every tick:
-// the crash test, the boundary rule, the computer car's jump (the game's own clock-seeded
-// random source, on a clock that follows the simulated time) and the parking test. A round
+// at a steady key rate, along one of two routes, while every tick runs the one-player window's
+// own tick, rules::OnePlayerTick: the crash test, the boundary rule, the computer car's jump
+// (the game's own clock-seeded random source, on a clock that follows the simulated time) and
+// the parking test. A round
 // ends with the first crash (lost) or the parking (won). The share of rounds won shows
 // whether a tick period leaves the player a game: at a 1 ms tick the computer car jumps a
 // thousand times a second and reaches the player's car long before it can park.
@@ -11,15 +12,13 @@
 // Run: build/default/bench/parking_pace_bench [rounds per row]
 #include "rules/car_sprite.h"
 #include "rules/clock.h"
-#include "rules/collision.h"
-#include "rules/computer_car.h"
-#include "rules/parking_bay.h"
-#include "rules/playfield.h"
+#include "rules/one_player_tick.h"
 
 #include "platform/clock_seeded_random.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -77,12 +76,13 @@ Outcome PlayRound(const Route& route, int tickPeriod, int keysPerSecond, Simulat
             continue;
         }
         clock.Set(nextTick);
-        if (rules::CarsCollide(player, computer))
-            return Outcome::Crashed;
-        rules::ClampToPlayfield(player, computer);
-        rules::WanderComputerCar(computer, random);
-        if (rules::CarIsParked(player))
-            return Outcome::Parked;
+        std::optional<Outcome> outcome;
+        rules::OnePlayerTick(player, computer, random, [&](rules::RoundEnd end) {
+            outcome = end == rules::RoundEnd::Crash ? Outcome::Crashed : Outcome::Parked;
+            return rules::AfterRoundEnd::StopTheTick;
+        });
+        if (outcome)
+            return *outcome;
         nextTick += tickPeriod;
     }
 }

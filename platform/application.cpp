@@ -10,7 +10,7 @@ namespace platform {
 
 void PrepareApplication(QApplication& application) {
     QApplication::setApplicationName(ApplicationTitle);
-    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    QApplication::setApplicationVersion(QStringLiteral(PONDRIGO_VERSION));
     // Every window takes this icon; none builds its own.
     QApplication::setWindowIcon(ProgramIcon());
     // The program ends when its last window has been closed.

@@ -17,8 +17,8 @@ std::uint64_t SplitMix(std::uint64_t& state) {
 } // namespace
 
 void ClockSeededRandom::ReseedFromClock() {
-    // The clock reading is mixed into the state instead of replacing it. With a 1 ms tick and a
-    // single-precision clock that steps by 1/256 s, several ticks in a row see the same
+    // The clock reading is mixed into the state instead of replacing it. The clock steps by as
+    // much as 1/128 s (rules/clock.h), so reseeds closer together than one step see the same
     // reading; replacing the state would make the computer car repeat one jump for all of
     // them, a visible straight run. Mixing keeps every tick's draw fresh and still makes the
     // sequence depend on when it was played.

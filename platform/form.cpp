@@ -1,10 +1,11 @@
 #include "form.h"
 
-#include "keyboard_layout.h"
+#include "controls.h"
+#include "key_codes.h"
 #include "message_box.h"
 #include "twips.h"
-#include "virtual_keys.h"
 #include "window_states.h"
+#include "x11_keyboard.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -45,6 +46,12 @@ void Form::Show() {
             CentreOnScreen();
     }
     show();
+    // Once the program's first window is on screen; see x11_keyboard.h.
+    static bool autoRepeatAsked = false;
+    if (!autoRepeatAsked) {
+        UseDetectableAutoRepeat();
+        autoRepeatAsked = true;
+    }
     if (!m_keepingFixedSize) {
         KeepFixedSize(*this);
         m_keepingFixedSize = true;
@@ -102,6 +109,13 @@ std::unique_ptr<TimerControl> Form::NewTimer(std::function<void()> handler, std:
                                           enabled);
 }
 
+CommandButton* Form::NewButton(const QString& caption, TwipsRect place, std::function<void()> handler) {
+    auto* button = new CommandButton(this, caption, place.left, place.top, place.width, place.height);
+    QObject::connect(button, &QPushButton::clicked, this,
+                     [this, handler = std::move(handler)] { RunHandler(handler); });
+    return button;
+}
+
 void Form::MsgBox(const QString& text) {
     // The box is modal and paints over the window: show the pictures where the handler has
     // put them so far (a crash box shows the cars still crashed).
@@ -124,7 +138,7 @@ void Form::keyReleaseEvent(QKeyEvent* event) {
     // A held key repeats; the game acts on the one real release at the end.
     if (event->isAutoRepeat() || !m_loaded)
         return;
-    const std::int16_t keyCode = VirtualKeyCode(*event);
+    const std::int16_t keyCode = KeyCodeOfEvent(*event);
     const std::int16_t shift = ShiftState(event->modifiers());
     RunHandler([&] { Form_Keyup(keyCode, shift); });
 }

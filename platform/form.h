@@ -2,6 +2,7 @@
 
 #include "picture_control.h"
 #include "timer_control.h"
+#include "twips.h"
 
 #include <QColor>
 #include <QString>
@@ -13,6 +14,8 @@
 #include <vector>
 
 namespace platform {
+
+class CommandButton;
 
 // A window of the game: a fixed frame with a caption, the program icon and a close box but
 // no minimize or maximize button, a client area of 4680 x 3195 twips, centred on the screen
@@ -49,6 +52,9 @@ protected:
     void RunHandler(const std::function<void()>& handler);
     // A timer control of this window whose ticks run `handler` as one of its event handlers.
     std::unique_ptr<TimerControl> NewTimer(std::function<void()> handler, std::int32_t interval, bool enabled);
+    // A command button of this window (owned by it as its child) whose clicks run `handler` as
+    // one of its event handlers.
+    CommandButton* NewButton(const QString& caption, TwipsRect place, std::function<void()> handler);
     void MsgBox(const QString& text);
 
     void paintEvent(QPaintEvent* event) override;

@@ -28,7 +28,7 @@ void TimerControl::Apply() {
     // A QTimer with interval 0 fires on every pass of the event loop; the game's timer with
     // interval 0 never fires, so 0 is never handed to Qt.
     if (m_enabled && m_interval > 0)
-        m_timer.start(std::max(m_interval, ShortestPeriod));
+        m_timer.start(std::max(m_interval, DesktopTimerPeriod));
     else
         m_timer.stop();
 }

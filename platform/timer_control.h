@@ -8,14 +8,14 @@
 namespace platform {
 
 // A window's tick: while enabled with an interval above 0, the handler runs once per
-// interval on the event thread, but never more often than once per ShortestPeriod.
+// interval on the event thread, but never more often than once per DesktopTimerPeriod.
 class TimerControl {
 public:
     // The game was made on a desktop whose window timers advanced with its system clock,
     // 1193182 / 65536 times a second: a timer set to anything from 1 to 54 ms fired about
     // every 55 ms. The game's pace (how often the computer car jumps, how often a crash is
     // looked for) was made for that, so a shorter interval ticks at this period here too.
-    static constexpr std::int32_t ShortestPeriod = 55;
+    static constexpr std::int32_t DesktopTimerPeriod = 55;
 
     TimerControl(std::function<void()> handler, std::int32_t interval, bool enabled);
 

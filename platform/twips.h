@@ -12,6 +12,11 @@ namespace platform {
 // whatever the screen.
 inline constexpr int TwipsPerPixel = 15;
 
+// A control's place in its window.
+struct TwipsRect {
+    float left, top, width, height;
+};
+
 // Nearest logical pixel. Car places such as 4150 twips (276.67 pixels) fall between pixels.
 inline int TwipsToPixels(float twips) {
     return static_cast<int>(std::floor(static_cast<double>(twips) / TwipsPerPixel + 0.5));

@@ -1,5 +1,7 @@
 #include "window_states.h"
 
+#include "display_server.h"
+
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
@@ -11,7 +13,7 @@ namespace platform {
 namespace {
 
 bool OnWayland() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return CurrentDisplayServer() == DisplayServer::Wayland;
 }
 
 // Qt's Wayland frame offers maximize on every window, and a compositor that has been asked

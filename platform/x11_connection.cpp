@@ -1,5 +1,7 @@
 #include "x11_connection.h"
 
+#include "display_server.h"
+
 // Qt first: the X11 headers define macros (None, Bool, KeyPress) that clash with Qt's names.
 #include <QGuiApplication>
 
@@ -38,7 +40,7 @@ int OnDisplayLost(Display*) {
 
 void EndInOneLineWhenTheDisplayGoes() {
 #if QT_CONFIG(xcb)
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (CurrentDisplayServer() != DisplayServer::X11)
         return;
     std::atexit([] { g_ending = true; });
     XSetIOErrorHandler(OnDisplayLost);

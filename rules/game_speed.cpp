@@ -61,8 +61,7 @@ GameSpeed GameSpeedFromReadings(float start, float end) {
 }
 
 std::int32_t TimerIntervalFromCalibration(const GameSpeed& measured) {
-    constexpr std::int32_t ShortestTimerInterval = 1;
-    return std::max(measured.interval, ShortestTimerInterval);
+    return std::max(measured.interval, IntervalTooShortToTime);
 }
 
 std::string GameSpeedReport(float speed) {

@@ -23,9 +23,13 @@ GameSpeed CalibrateGameSpeed(Clock& clock);
 // What CalibrateGameSpeed makes of the clock's two readings, without the loop in between.
 GameSpeed GameSpeedFromReadings(float start, float end);
 
-// The period a window's timer runs on after a calibration, in milliseconds. A measured
-// interval of 0 only says that the loop finished within one step of the clock: the period is
-// too short to tell, not "never", so the timer keeps its shortest period of 1 ms.
+// The interval a window's timer is set to when the loop finished within one step of the
+// clock: the measured 0 says the period is too short to tell, not "never", so the timer keeps
+// the 1 ms it had before any measurement. (How often a timer really ticks at that interval is
+// the window layer's business: platform::TimerControl::DesktopTimerPeriod.)
+inline constexpr std::int32_t IntervalTooShortToTime = 1;
+
+// The interval a window's timer is set to after a calibration, in milliseconds.
 std::int32_t TimerIntervalFromCalibration(const GameSpeed& measured);
 
 // The message that tells the player the measured speed: "Game speed = 21.875".

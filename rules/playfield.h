@@ -4,11 +4,9 @@
 
 namespace rules {
 
-// The client area of a game window, in twips.
+// The bounds that keep the cars on the client area of a game window, in twips. (The client
+// area's own size belongs to the window: platform::Form::ClientWidthTwips and ...HeightTwips.)
 struct Playfield {
-    static constexpr int Width = 4680;
-    static constexpr int Height = 3195;
-
     static constexpr float RightBound = 4150;
     static constexpr float LeftBound = 50;
     static constexpr float TopBound = 100;

@@ -1,23 +1,63 @@
 #!/usr/bin/env bash
-# Installs, through apt-get, whatever the game needs to build, run and be tested on Debian 12.
-# Packages already present are left alone; nothing is fetched when all are there.
-# "install-deps.sh screenshots" also installs what scripts/screenshots.sh drives the game with.
+# Installs, through apt-get, the Debian 12 packages of one profile; each profile takes in the one
+# before it:
+#   play         build and run the game (scripts/play.sh)
+#   test         build and run every test and benchmark, pack the game (scripts/test.sh, .ci/run);
+#                the profile when none is named
+#   stress       the rules under libFuzzer (scripts/stress.sh)
+#   screenshots  drive the game on Xvfb and save what it shows (scripts/screenshots.sh); play + this
+# Packages already present are left alone; nothing is fetched when all are there. Recommended
+# packages are not installed: the game and every test run without them.
+# The README's table of what each profile costs on a fresh machine comes from
+# `apt-get install --no-install-recommends -s` of these lists.
 set -euo pipefail
 
-packages=(
-    cmake g++ make pkg-config dpkg-dev file
-    libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev fonts-dejavu-core
-    libx11-dev libxtst-dev libxdamage-dev libxkbcommon-dev libxkbcommon-x11-dev
-    x11-xkb-utils xkb-data
-    dbus-daemon
-    xvfb openbox weston qt6-wayland
-    desktop-file-utils appstream
-    binutils-mingw-w64-i686
-    clang libclang-rt-14-dev strace
+profile=${1:-test}
+
+play=(
+    g++ make cmake         # the compiler and the build
+    pkg-config             # finds xkbcommon for CMake
+    qt6-base-dev           # Qt Widgets; brings the xcb platform and the GIF and PNG readers
+    qt6-wayland            # the game on a Wayland desktop
+    libx11-dev             # the X11 calls: detectable auto-repeat, the end when the X server goes
+    libxkbcommon-dev libxkbcommon-x11-dev # reading a key's letter from the keymap, X11's live one
+    xkb-data               # the US keymap that keys are read against on Wayland
+    fonts-dejavu-core      # the font the windows' texts are drawn in
 )
-if [ "${1:-}" = screenshots ]; then
-    packages+=(xdotool imagemagick)
+test=(
+    libgtest-dev libgmock-dev # the tests
+    libbenchmark-dev          # the calibration loop benchmark
+    xvfb                      # the X server the end-to-end tests and benchmarks start
+    libxtst-dev               # XTest: the end-to-end tests press keys and click
+    libxdamage-dev            # the play benchmark sees the game's first frame drawn
+    x11-xkb-utils             # setxkbmap: the keyboard layout tests set layouts on Xvfb
+    openbox                   # the window manager tests
+    weston                    # the Wayland tests' compositor
+    strace                    # the abuse tests list what the game opens
+    dbus-daemon               # the play benchmark's session bus, as on a desktop
+    desktop-file-utils appstream # validate the desktop entry and the metainfo
+    binutils-mingw-w64-i686   # windres compiles the Windows version record for its test
+    dpkg-dev file             # cpack's Debian package (.ci/run): dependencies, stripping
+)
+stress=(
+    clang libclang-rt-14-dev # libFuzzer with ASan and UBSan for the rules
+)
+screenshots=(
+    xvfb        # the display the screenshots are taken on
+    xdotool     # finds the windows, clicks and presses keys
+    imagemagick # import: takes the screenshots
+)
+
+case "$profile" in
+play) packages=("${play[@]}") ;;
+test) packages=("${play[@]}" "${test[@]}") ;;
+stress) packages=("${play[@]}" "${test[@]}" "${stress[@]}") ;;
+screenshots) packages=("${play[@]}" "${screenshots[@]}") ;;
+*) echo "Unknown profile '$profile': play, test, stress or screenshots." >&2; exit 2 ;;
+esac
+if [ "${2:-}" = --list ]; then
+    printf '%s\n' "${packages[@]}"
+    exit 0
 fi
 
 missing=()
@@ -33,6 +73,6 @@ if [ "$(id -u)" -ne 0 ]; then
     command -v sudo >/dev/null || { echo "Installing ${missing[*]} needs root or sudo." >&2; exit 1; }
     sudo=(sudo)
 fi
-echo "Installing: ${missing[*]}"
+echo "Installing ($profile): ${missing[*]}"
 "${sudo[@]}" apt-get update -q
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"

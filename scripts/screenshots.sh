@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh screenshots
-bash scripts/build.sh default
+bash scripts/build.sh default pondrigo
 game=build/default/windows/pondrigo
 
 work=$(mktemp -d)

@@ -12,10 +12,12 @@ if [ "${1:-}" = quick ]; then
     runs=1000000
     ticks=100000
 fi
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh stress
 bash scripts/build.sh default
-CXX=clang++ cmake -S tests/fuzz -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/fuzz -j "$(nproc)" >/dev/null
+CXX=clang++ cmake -S tests/fuzz -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null ||
+    { echo "Configuring the fuzzer into build/fuzz failed: CMake's messages are above." >&2; exit 1; }
+cmake --build build/fuzz -j "$(nproc)" >/dev/null ||
+    { echo "Building the fuzzer failed: the compiler's messages are above." >&2; exit 1; }
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 status=0

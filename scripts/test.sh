@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The one test command: installs what is missing, builds, and runs every test.
+# The one test command: installs what testing needs (the "test" profile), builds everything,
+# and runs every test.
 # Pass "asan" to run the same tests on the AddressSanitizer + UBSan build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-default}
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 bash scripts/build.sh "$preset"
 # The window tests run without a display on Qt's offscreen platform.
 export QT_QPA_PLATFORM=offscreen

@@ -5,7 +5,7 @@
 #include "rules/playfield.h"
 
 #include "platform/system_colours.h"
-#include "platform/virtual_keys.h"
+#include "platform/key_codes.h"
 
 using rules::Direction;
 using rules::StepCar;

@@ -1,13 +1,10 @@
 #include "form2.h"
 
-#include "rules/collision.h"
-#include "rules/computer_car.h"
 #include "rules/game_speed.h"
-#include "rules/parking_bay.h"
-#include "rules/playfield.h"
+#include "rules/one_player_tick.h"
 
 #include "platform/system_colours.h"
-#include "platform/virtual_keys.h"
+#include "platform/key_codes.h"
 
 using rules::Direction;
 using rules::StepCar;
@@ -62,16 +59,12 @@ void Form2::Form_Keyup(std::int16_t KeyCode, std::int16_t) {
 }
 
 void Form2::Timer1_Timer() {
-    if (rules::CarsCollide(*Image1, *Image2)) {
-        MsgBox(QStringLiteral("Bang! You flop!"));
+    rules::OnePlayerTick(*Image1, *Image2, m_services.random, [this](rules::RoundEnd end) {
+        MsgBox(end == rules::RoundEnd::Crash ? QStringLiteral("Bang! You flop!")
+                                             : QStringLiteral("Nice parking slick!"));
         RestartRound();
-    }
-    rules::ClampToPlayfield(*Image1, *Image2);
-    rules::WanderComputerCar(*Image2, m_services.random);
-    if (rules::CarIsParked(*Image1)) {
-        MsgBox(QStringLiteral("Nice parking slick!"));
-        RestartRound();
-    }
+        return rules::AfterRoundEnd::GoOn;
+    });
 }
 
 void Form2::RestartRound() {

@@ -10,8 +10,8 @@ Form3::~Form3() = default;
 void Form3::CreateControls() {
     Lable1 = new platform::Label(this, QStringLiteral("Options"), 360, 120, 3975, 615,
                                  platform::SansSerifFont(18, QFont::Bold));
-    OnePlayer = new platform::CommandButton(this, QStringLiteral("One player"), 360, 2040, 1695, 975);
-    TwoPlayer = new platform::CommandButton(this, QStringLiteral("Two player"), 2640, 2040, 1695, 975);
+    OnePlayer = NewButton(QStringLiteral("One player"), {360, 2040, 1695, 975}, [this] { OnePlayer_Click(); });
+    TwoPlayer = NewButton(QStringLiteral("Two player"), {2640, 2040, 1695, 975}, [this] { TwoPlayer_Click(); });
     Image4 = std::make_unique<platform::PictureControl>(QStringLiteral(":/pictures/blue_car.gif"), 3960, 1080);
     Image3 = std::make_unique<platform::PictureControl>(QStringLiteral(":/pictures/black_car.gif"), 2640, 1080);
     Image2 = std::make_unique<platform::PictureControl>(QStringLiteral(":/pictures/green_car.gif"), 1440, 1080);
@@ -21,8 +21,6 @@ void Form3::CreateControls() {
     // starts on "One player".
     setTabOrder(OnePlayer, TwoPlayer);
     OnePlayer->setFocus();
-    QObject::connect(OnePlayer, &QPushButton::clicked, this, [this] { RunHandler([this] { OnePlayer_Click(); }); });
-    QObject::connect(TwoPlayer, &QPushButton::clicked, this, [this] { RunHandler([this] { TwoPlayer_Click(); }); });
 }
 
 void Form3::DestroyControls() {

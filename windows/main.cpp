@@ -4,7 +4,6 @@
 #include "platform/application.h"
 #include "platform/clock_seeded_random.h"
 #include "platform/system_clock.h"
-#include "platform/x11_keyboard.h"
 
 #include <QApplication>
 
@@ -16,8 +15,5 @@ int main(int argc, char** argv) {
     platform::ClockSeededRandom random(clock);
     Form3 options(GameServices{clock, random});
     options.Show();
-    // A round trip to the X server that need not delay the first window: no key release can
-    // reach a window before it is mapped.
-    platform::UseDetectableAutoRepeat();
     return application.exec();
 }

@@ -1,6 +1,6 @@
 #include "sprites.h"
 
-#include "support/gif_reader.h"
+#include "support/game_file_reader.h"
 
 namespace e2e {
 

@@ -14,6 +14,8 @@
 #include "rules/parking_bay.h"
 #include "rules/playfield.h"
 #include "rules/random_source.h"
+#include "support/scripted_clock.h"
+#include "support/scripted_random.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -104,34 +106,6 @@ CarSprite AnyCar(FuzzedDataProvider& data) {
     }
     return car;
 }
-
-class ScriptedClock final : public rules::Clock {
-public:
-    ScriptedClock(float start, float end) : m_readings{start, end} {}
-    float SecondsSinceMidnight() override { return m_readings[m_reads++ % 2]; }
-    int Reads() const { return m_reads; }
-
-private:
-    float m_readings[2];
-    int m_reads = 0;
-};
-
-class ScriptedRandom final : public rules::RandomSource {
-public:
-    explicit ScriptedRandom(float draw) : m_draw(draw) {}
-    void ReseedFromClock() override { ++m_reseeds; }
-    float Next() override {
-        ++m_draws;
-        return m_draw;
-    }
-    int Reseeds() const { return m_reseeds; }
-    int Draws() const { return m_draws; }
-
-private:
-    float m_draw;
-    int m_reseeds = 0;
-    int m_draws = 0;
-};
 
 [[noreturn]] void Broken(const char* what) {
     std::fprintf(stderr, "rules_fuzzer: %s\n", what);
@@ -227,9 +201,11 @@ Outcome Work(const Case& c) {
         break;
     }
     case 3: {
-        ScriptedRandom random(c.number);
+        ScriptedRandom random;
+        random.Hold(c.number);
         rules::WanderComputerCar(first, random);
-        Expect(random.Reseeds() == 1 && random.Draws() == 1, "the computer car drew other than once after a reseed");
+        Expect(random.Reseeds() == 1 && random.DrawsTaken() == 1 && random.DrawsWithoutReseed() == 0,
+               "the computer car drew other than once after a reseed");
         out.Add(first);
         out.Add(static_cast<std::uint64_t>(rules::WanderDirection(c.number)));
         break;
@@ -275,7 +251,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     // its two readings alone give.
     static unsigned calibrations = 0;
     if (c.rule == 5 && ++calibrations % 4096 == 1) {
-        ScriptedClock clock(c.start, c.end);
+        ScriptedClock clock{c.start, c.end};
         const rules::GameSpeed timed = rules::CalibrateGameSpeed(clock);
         const rules::GameSpeed speed = rules::GameSpeedFromReadings(c.start, c.end);
         Expect(clock.Reads() == 2, "the calibration read the clock other than twice");

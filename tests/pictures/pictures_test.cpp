@@ -1,6 +1,6 @@
 #include "picture_data.h"
 
-#include "support/gif_reader.h"
+#include "support/game_file_reader.h"
 
 #include <QImage>
 

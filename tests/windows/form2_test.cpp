@@ -103,9 +103,9 @@ TEST_F(OnePlayer, TheRoadOfOneKeyRelease) {
     EXPECT_TRUE(MessagesSinceLoad().isEmpty());
 }
 
-class OnePlayerWithoutTicks : public GameFixture {};
+class OnePlayerOnTheRealTimer : public GameFixture {};
 
-TEST_F(OnePlayerWithoutTicks, AMeasuredZeroStillTicks) {
+TEST_F(OnePlayerOnTheRealTimer, AMeasuredZeroStillTicks) {
     // Both readings equal: the loop finished within one step of the clock.
     random.Hold(LeftUp);
     Form2& form = OpenOnePlayer(50000, 50000);
@@ -120,7 +120,7 @@ TEST_F(OnePlayerWithoutTicks, AMeasuredZeroStillTicks) {
     EXPECT_EQ(random.DrawsWithoutReseed(), 0);
 }
 
-TEST_F(OnePlayerWithoutTicks, ARealTickWanders) {
+TEST_F(OnePlayerOnTheRealTimer, ARealTickWanders) {
     random.Hold(LeftUp);
     Form2& form = OpenOnePlayer(0, 0.025f); // 10 ms
     ASSERT_EQ(form.Timer1->Interval(), 10);

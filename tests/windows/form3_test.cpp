@@ -128,6 +128,20 @@ TEST_F(StartUp, ClosingAGameWindowUnloadsItAndTheNextClickLoadsItAfresh) {
     EXPECT_EQ(Where(form.Image2.get()), "120,120");
 }
 
+TEST_F(StartUp, ClosingTheOptionsWindowWhileItsClickWaitsInABoxWaitsForTheClick) {
+    // The click's handler still runs on the button that closing destroys.
+    bool unloadedDuringABox = false;
+    player.SetNote([this, &unloadedDuringABox] {
+        options->close();
+        unloadedDuringABox = unloadedDuringABox || !options->IsLoaded();
+        return QString();
+    });
+    OpenOnePlayer();
+    EXPECT_FALSE(unloadedDuringABox) << "the options window stays loaded while its click's handler waits";
+    QTRY_VERIFY_WITH_TIMEOUT(!options->isVisible(), 2000);
+    EXPECT_FALSE(options->IsLoaded()) << "and closes once the handler has finished";
+}
+
 // Runs the application's event loop, as main does, until the program ends by itself or
 // five seconds pass; returns the exit code (99 when it did not end).
 int RunEventLoopWith(const std::function<void()>& play) {

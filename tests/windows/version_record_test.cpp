@@ -1,7 +1,7 @@
-// Compiles the executable's Windows resource script with the MinGW resource compiler and
-// reads back what a Windows build would carry: icon group 1 with images 30001 and 30002, and
-// the version record 1.00 in US English with code page 1200.
-#include "support/gif_reader.h"
+// Compiles the executable's Windows resource script, as CMake writes it, with the MinGW resource
+// compiler and reads back what a Windows build would carry: icon group 1 with images 30001 and
+// 30002, and the version record of the project's version in US English with code page 1200.
+#include "support/game_file_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -79,12 +79,11 @@ bool HasStringValue(const std::vector<std::uint8_t>& data, const std::string& ke
 }
 
 TEST(VersionRecord, WindowsResourcesCompileToIconGroupAndVersion) {
-    if (std::system("command -v i686-w64-mingw32-windres >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "the MinGW resource compiler (binutils-mingw-w64-i686) is not installed";
+    ASSERT_EQ(std::system("command -v i686-w64-mingw32-windres >/dev/null 2>&1"), 0)
+        << "the MinGW resource compiler is missing: bash scripts/install-deps.sh test installs it";
     const fs::path out = fs::temp_directory_path() / ("pondrigo-" + std::to_string(::getpid()) + ".res");
-    const std::string command = "cd '" + std::string(PONDRIGO_SOURCE_DIR) +
-                                "/windows' && i686-w64-mingw32-windres --preprocessor=cpp -O res pondrigo.rc '" +
-                                out.string() + "'";
+    const std::string command = "i686-w64-mingw32-windres --preprocessor=cpp -O res '" +
+                                std::string(PONDRIGO_RESOURCE_SCRIPT) + "' '" + out.string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const std::vector<Resource> resources = ReadRes(ReadBytes(out.string()));
     fs::remove(out);
@@ -118,15 +117,19 @@ TEST(VersionRecord, WindowsResourcesCompileToIconGroupAndVersion) {
             break;
         }
     ASSERT_NE(fixed, 0u);
-    EXPECT_EQ(Le32(version, fixed + 8), 0x00010000u);  // file version 1.0
-    EXPECT_EQ(Le32(version, fixed + 12), 0u);          // .0.0
-    EXPECT_EQ(Le32(version, fixed + 16), 0x00010000u); // product version 1.0
+    // "M.mm" is M.mm.0.0 in the fixed record's numbers: major in the high half, minor in the low.
+    const std::string text = PONDRIGO_VERSION;
+    const std::uint32_t major = static_cast<std::uint32_t>(std::stoul(text.substr(0, text.find('.'))));
+    const std::uint32_t minor = static_cast<std::uint32_t>(std::stoul(text.substr(text.find('.') + 1)));
+    EXPECT_EQ(Le32(version, fixed + 8), major << 16 | minor);  // file version
+    EXPECT_EQ(Le32(version, fixed + 12), 0u);                  // .0.0
+    EXPECT_EQ(Le32(version, fixed + 16), major << 16 | minor); // product version
     EXPECT_EQ(Le32(version, fixed + 20), 0u);
     EXPECT_EQ(Le32(version, fixed + 32), 0x4u); // 32-bit Windows
     EXPECT_EQ(Le32(version, fixed + 36), 0x1u); // an application
     EXPECT_TRUE(Contains(version, Utf16("040904B0")));
-    EXPECT_TRUE(HasStringValue(version, "FileVersion", "1.00"));
-    EXPECT_TRUE(HasStringValue(version, "ProductVersion", "1.00"));
+    EXPECT_TRUE(HasStringValue(version, "FileVersion", PONDRIGO_VERSION));
+    EXPECT_TRUE(HasStringValue(version, "ProductVersion", PONDRIGO_VERSION));
     // Translation: language 0x0409, code page 1200 (0x04B0).
     const std::vector<std::uint8_t> translation = {0x09, 0x04, 0xB0, 0x04};
     EXPECT_NE(std::search(version.begin(), version.end(), translation.begin(), translation.end()), version.end());

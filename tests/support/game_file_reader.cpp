@@ -1,4 +1,4 @@
-#include "gif_reader.h"
+#include "game_file_reader.h"
 
 #include <fstream>
 #include <iterator>

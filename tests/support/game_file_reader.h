@@ -1,8 +1,9 @@
 #pragma once
 
-// A small, strict GIF reader for the picture tests: it keeps every header field so a test
-// can check each one, and decodes the LZW data on its own (it shares no code with the
-// encoder that wrote the file).
+// Reading the game's files back in the tests: a small, strict GIF reader that keeps every
+// header field so a test can check each one and decodes the LZW data on its own (it shares no
+// code with the encoder that wrote the file); and the raw bytes and little-endian numbers of
+// the icons and the Windows resource file.
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,7 @@
-// The keys of real XKB keymaps, compiled from the system's keyboard data, read the way the
-// game window reads a released key: Qt's key for the active group's keysym, and the keycode.
-#include "platform/keyboard_layout.h"
+// The game's key codes, without a display: Qt's keys, and the keys of real XKB keymaps,
+// compiled from the system's keyboard data, read the way the game window reads a released key
+// (Qt's key for the active group's keysym, and the keycode).
+#include "platform/key_codes.h"
 
 #include <QChar>
 
@@ -37,7 +38,7 @@ int QtKeyOf(xkb_keysym_t keysym) {
     return character < 0x20 ? static_cast<int>(Qt::Key_unknown) : static_cast<int>(QChar::toUpper(character));
 }
 
-class KeyboardLayouts : public ::testing::Test {
+class CompiledKeymaps : public ::testing::Test {
 protected:
     Keymap Compile(const char* layout, const char* variant) {
         const xkb_rule_names names{"evdev", "pc105", layout, variant, nullptr};
@@ -66,7 +67,7 @@ struct LayoutCase {
     std::vector<Press> presses;
 };
 
-TEST_F(KeyboardLayouts, GiveTheCodesOfTheGamesKeys) {
+TEST_F(CompiledKeymaps, GiveTheCodesOfTheGamesKeys) {
     const std::vector<Press> usPlaces(std::begin(UsPlaces), std::end(UsPlaces));
     const LayoutCase cases[] = {
         {"us", "", 0, usPlaces},
@@ -96,35 +97,59 @@ TEST_F(KeyboardLayouts, GiveTheCodesOfTheGamesKeys) {
             const xkb_keycode_t keycode = xkb_keymap_key_by_name(keymap.get(), press.keyName);
             ASSERT_NE(keycode, XKB_KEYCODE_INVALID) << press.keyName;
             const int qtKey = QtKeyOf(xkb_state_key_get_one_sym(state.get(), keycode));
-            EXPECT_EQ(platform::VirtualKeyCode(qtKey, keycode, keymap.get()), press.code)
+            EXPECT_EQ(platform::KeyCodeInKeymap(qtKey, keycode, keymap.get()), press.code)
                 << c.layout << "(" << c.variant << ") group " << c.activeGroup + 1 << ", key " << press.keyName
                 << " (keycode " << keycode << ", Qt key 0x" << std::hex << qtKey << ")";
         }
     }
 }
 
-TEST_F(KeyboardLayouts, WithoutTheKeymapAKeyIsReadAtItsUsPlace) {
+TEST_F(CompiledKeymaps, WithoutTheKeymapAKeyIsReadAtItsUsPlace) {
     const Keymap ru = Compile("ru", "");
     ASSERT_NE(ru, nullptr);
     const std::unique_ptr<xkb_state, StateUnref> state(xkb_state_new(ru.get()));
     for (const Press& press : UsPlaces) {
         const xkb_keycode_t keycode = xkb_keymap_key_by_name(ru.get(), press.keyName);
         const int qtKey = QtKeyOf(xkb_state_key_get_one_sym(state.get(), keycode));
-        EXPECT_EQ(platform::VirtualKeyCode(qtKey, keycode, nullptr), press.code) << press.keyName;
+        EXPECT_EQ(platform::KeyCodeInKeymap(qtKey, keycode, nullptr), press.code) << press.keyName;
     }
     const xkb_keycode_t bracket = xkb_keymap_key_by_name(ru.get(), "AD11");
-    EXPECT_EQ(platform::VirtualKeyCode(QtKeyOf(xkb_state_key_get_one_sym(state.get(), bracket)), bracket, nullptr), 0);
+    EXPECT_EQ(platform::KeyCodeInKeymap(QtKeyOf(xkb_state_key_get_one_sym(state.get(), bracket)), bracket, nullptr), 0);
 }
 
-TEST_F(KeyboardLayouts, KeysQtDoesNotNameAreReadInTheKeymap) {
+TEST_F(CompiledKeymaps, KeysQtDoesNotNameAreReadInTheKeymap) {
     const Keymap usRu = Compile("us,ru", "");
     ASSERT_NE(usRu, nullptr);
     const xkb_keycode_t d = xkb_keymap_key_by_name(usRu.get(), "AC03");
-    EXPECT_EQ(platform::VirtualKeyCode(0, d, usRu.get()), 68);
-    EXPECT_EQ(platform::VirtualKeyCode(Qt::Key_unknown, d, usRu.get()), 68);
+    EXPECT_EQ(platform::KeyCodeInKeymap(0, d, usRu.get()), 68);
+    EXPECT_EQ(platform::KeyCodeInKeymap(Qt::Key_unknown, d, usRu.get()), 68);
     // A Latin letter Qt names stays Qt's: the keymap is not asked.
-    EXPECT_EQ(platform::VirtualKeyCode(Qt::Key_X, d, usRu.get()), 88);
-    EXPECT_EQ(platform::VirtualKeyCode(Qt::Key_Adiaeresis, d, usRu.get()), 0);
+    EXPECT_EQ(platform::KeyCodeInKeymap(Qt::Key_X, d, usRu.get()), 88);
+    EXPECT_EQ(platform::KeyCodeInKeymap(Qt::Key_Adiaeresis, d, usRu.get()), 0);
+}
+
+TEST(KeyCodeOfQtKey, TheDesktopsCodes) {
+    const struct {
+        int qtKey;
+        int code;
+    } cases[] = {
+        {Qt::Key_Left, 37},      {Qt::Key_Up, 38},     {Qt::Key_Right, 39}, {Qt::Key_Down, 40},    {Qt::Key_A, 65},
+        {Qt::Key_C, 67},         {Qt::Key_D, 68},      {Qt::Key_V, 86},     {Qt::Key_X, 88},       {Qt::Key_Z, 90},
+        {Qt::Key_0, 48},         {Qt::Key_9, 57},      {Qt::Key_Space, 32}, {Qt::Key_Return, 13},  {Qt::Key_Enter, 13},
+        {Qt::Key_Escape, 27},    {Qt::Key_Tab, 9},     {Qt::Key_Shift, 16}, {Qt::Key_Control, 17}, {Qt::Key_F1, 112},
+        {Qt::Key_F12, 123},      {Qt::Key_Delete, 46}, {Qt::Key_Home, 36},  {Qt::Key_unknown, 0},  {Qt::Key_Exclam, 0},
+        {Qt::Key_Adiaeresis, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::KeyCodeOfQtKey(c.qtKey), c.code) << std::hex << c.qtKey;
+}
+
+TEST(ShiftState, ModifierBits) {
+    EXPECT_EQ(platform::ShiftState(Qt::NoModifier), 0);
+    EXPECT_EQ(platform::ShiftState(Qt::ShiftModifier), 1);
+    EXPECT_EQ(platform::ShiftState(Qt::ControlModifier), 2);
+    EXPECT_EQ(platform::ShiftState(Qt::AltModifier), 4);
+    EXPECT_EQ(platform::ShiftState(Qt::ShiftModifier | Qt::ControlModifier | Qt::KeypadModifier), 3);
 }
 
 } // namespace

@@ -1,0 +1,177 @@
+#include "key_codes.h"
+
+#include "display_server.h"
+#include "x11_keyboard.h"
+
+#include <QChar>
+#include <QKeyEvent>
+
+#include <xkbcommon/xkbcommon.h>
+
+#include <bitset>
+#include <memory>
+
+namespace platform {
+
+namespace {
+
+struct ContextUnref {
+    void operator()(xkb_context* context) const { xkb_context_unref(context); }
+};
+
+struct KeymapUnref {
+    void operator()(xkb_keymap* keymap) const { xkb_keymap_unref(keymap); }
+};
+using KeymapPtr = std::unique_ptr<xkb_keymap, KeymapUnref>;
+
+// Compiled once, from the system's keyboard data (about 5 ms); nullptr if it is missing.
+xkb_keymap* UsKeymap() {
+    static const KeymapPtr keymap = [] {
+        const xkb_rule_names names{nullptr, nullptr, "us", nullptr, nullptr};
+        return KeymapPtr(KeymapContext()
+                             ? xkb_keymap_new_from_names(KeymapContext(), &names, XKB_KEYMAP_COMPILE_NO_FLAGS)
+                             : nullptr);
+    }();
+    return keymap.get();
+}
+
+// 'A' to 'Z' for the Latin letter at the key's base level in a layout, or 0.
+char BaseLetter(xkb_keymap* keymap, xkb_keycode_t keycode, xkb_layout_index_t layout) {
+    if (layout >= xkb_keymap_num_layouts_for_key(keymap, keycode))
+        return 0;
+    const xkb_keysym_t* syms = nullptr;
+    if (xkb_keymap_key_get_syms_by_level(keymap, keycode, layout, 0, &syms) != 1)
+        return 0;
+    if (syms[0] >= XKB_KEY_a && syms[0] <= XKB_KEY_z)
+        return static_cast<char>('A' + (syms[0] - XKB_KEY_a));
+    if (syms[0] >= XKB_KEY_A && syms[0] <= XKB_KEY_Z)
+        return static_cast<char>('A' + (syms[0] - XKB_KEY_A));
+    return 0;
+}
+
+// A layout that puts every letter a to z on some key's base level.
+bool IsLatinLayout(xkb_keymap* keymap, xkb_layout_index_t layout) {
+    const xkb_keycode_t first = xkb_keymap_min_keycode(keymap);
+    const xkb_keycode_t last = xkb_keymap_max_keycode(keymap);
+    std::bitset<26> found;
+    for (xkb_keycode_t keycode = first; keycode <= last && !found.all(); ++keycode) {
+        if (const char letter = BaseLetter(keymap, keycode, layout))
+            found.set(static_cast<std::size_t>(letter - 'A'));
+    }
+    return found.all();
+}
+
+char LatinLetterOfKey(xkb_keymap* keymap, xkb_keycode_t keycode) {
+    for (xkb_layout_index_t layout = 0; layout < xkb_keymap_num_layouts(keymap); ++layout) {
+        if (IsLatinLayout(keymap, layout))
+            return BaseLetter(keymap, keycode, layout);
+    }
+    xkb_keymap* us = UsKeymap();
+    if (!us || us == keymap)
+        return 0;
+    const char* name = xkb_keymap_key_get_name(keymap, keycode);
+    const xkb_keycode_t usKeycode = name ? xkb_keymap_key_by_name(us, name) : XKB_KEYCODE_INVALID;
+    return usKeycode == XKB_KEYCODE_INVALID ? 0 : BaseLetter(us, usKeycode, 0);
+}
+
+// Qt names a key by the upper case of the character the active layout gives it; a letter of
+// another script (Cyrillic, Greek) is no key the game knows.
+bool NeedsTheKeymap(int qtKey) {
+    if (qtKey == 0 || qtKey == Qt::Key_unknown)
+        return true;
+    if (qtKey < 0x80 || qtKey > 0x10ffff)
+        return false;
+    const auto character = static_cast<char32_t>(qtKey);
+    return QChar::isLetter(character) && QChar::script(character) != QChar::Script_Latin;
+}
+
+} // namespace
+
+std::int16_t KeyCodeOfQtKey(int qtKey) {
+    // Qt already reports letters as their upper-case code and digits as themselves.
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+        return static_cast<std::int16_t>(qtKey);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
+        return static_cast<std::int16_t>(112 + (qtKey - Qt::Key_F1));
+    switch (qtKey) {
+    case Qt::Key_Left: return keys::Left;
+    case Qt::Key_Up: return keys::Up;
+    case Qt::Key_Right: return keys::Right;
+    case Qt::Key_Down: return keys::Down;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Meta: return 91;
+    case Qt::Key_Menu: return 93;
+    case Qt::Key_NumLock: return 144;
+    case Qt::Key_ScrollLock: return 145;
+    default: return 0;
+    }
+}
+
+std::int16_t ShiftState(Qt::KeyboardModifiers modifiers) {
+    std::int16_t state = 0;
+    if (modifiers & Qt::ShiftModifier)
+        state |= shift::Shift;
+    if (modifiers & Qt::ControlModifier)
+        state |= shift::Ctrl;
+    if (modifiers & Qt::AltModifier)
+        state |= shift::Alt;
+    return state;
+}
+
+xkb_context* KeymapContext() {
+    static const std::unique_ptr<xkb_context, ContextUnref> context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
+    return context.get();
+}
+
+std::int16_t KeyCodeInKeymap(int qtKey, std::uint32_t keycode, xkb_keymap* keymap) {
+    if (!NeedsTheKeymap(qtKey))
+        return KeyCodeOfQtKey(qtKey);
+    if (!keymap)
+        keymap = UsKeymap();
+    if (!keymap || !xkb_keycode_is_legal_ext(keycode))
+        return 0;
+    return static_cast<std::int16_t>(LatinLetterOfKey(keymap, keycode));
+}
+
+std::int16_t KeyCodeOfEvent(const QKeyEvent& event) {
+    // On xcb and Wayland the native scan code is the xkb keycode; Qt's other platforms, the
+    // offscreen one among them, leave it 0 or mean something else by it.
+    const std::uint32_t keycode = event.nativeScanCode();
+    if (keycode == 0 || !NeedsTheKeymap(event.key()))
+        return KeyCodeOfQtKey(event.key());
+    switch (CurrentDisplayServer()) {
+    case DisplayServer::X11: {
+        xkb_keymap* keymap = LiveX11Keymap();
+        return keymap ? KeyCodeInKeymap(event.key(), keycode, keymap) : KeyCodeOfQtKey(event.key());
+    }
+    case DisplayServer::Wayland:
+        // Getting the compositor's keymap would take a second wl_keyboard on Qt's seat with
+        // its own listener on Qt's event queue. The key's US place gives the same letters for
+        // every keymap whose groups have no Latin letters, or whose Latin group has them where
+        // a US keyboard does (us, fr and de for D, C, X and V); only a Latin group with letters
+        // elsewhere (Dvorak) is read differently: there D, C, X and V are read where a US
+        // keyboard has them.
+        return KeyCodeInKeymap(event.key(), keycode, nullptr);
+    case DisplayServer::Other: break;
+    }
+    return KeyCodeOfQtKey(event.key());
+}
+
+} // namespace platform
