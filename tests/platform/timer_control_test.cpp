@@ -56,7 +56,7 @@ TEST(TimerControl, NoTickStartsWhileAnEarlierOneIsStillRunning) {
                 // asked to tick directly.
                 self->Tick();
                 QEventLoop wait;
-                QTimer::singleShot(platform::TimerControl::ShortestPeriod * 3, &wait, &QEventLoop::quit);
+                QTimer::singleShot(platform::TimerControl::DesktopTimerPeriod * 3, &wait, &QEventLoop::quit);
                 wait.exec();
             }
             --depth;
