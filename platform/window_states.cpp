@@ -19,7 +19,10 @@ bool OnWayland() {
 // On X11 a window manager that maximizes a fixed-size window is told the normal state again.
 class NormalStateKeeper : public QObject {
 public:
+    static constexpr const char* Name = "NormalStateKeeper";
+
     explicit NormalStateKeeper(QWidget& window) : QObject(&window) {
+        setObjectName(Name);
         QWindow* handle = window.windowHandle();
         QObject::connect(handle, &QWindow::windowStateChanged, this, [handle](Qt::WindowState) {
             constexpr Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
@@ -48,39 +51,37 @@ public:
             if (visible)
                 Apply();
         });
-        // A widget that fixes its size again (a message box fitting its text) sets the limit anew.
-        QObject::connect(handle, &QWindow::maximumWidthChanged, this, [this] { Apply(); });
-        QObject::connect(handle, &QWindow::maximumHeightChanged, this, [this] { Apply(); });
+        setObjectName(Name);
         Apply();
     }
 
-private:
-    static QSize Unbounded() { return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}; }
+    static constexpr const char* Name = "ConfiguredSizeTaker";
 
+    // A widget that fixes its size (QWidget::setFixedSize) sets its window's limit again,
+    // without a signal.
     void Apply() {
-        // Lifting the limit signals its change.
-        if (m_applying)
-            return;
-        m_applying = true;
         QWindow* handle = m_window.windowHandle();
-        handle->setMaximumSize(Unbounded());
+        handle->setMaximumSize({QWIDGETSIZE_MAX, QWIDGETSIZE_MAX});
         if (handle->isVisible())
             TellCompositorFixedSize(*handle, m_window.maximumSize());
-        m_applying = false;
     }
 
+private:
     QWidget& m_window;
-    bool m_applying = false;
 };
 
 } // namespace
 
 void KeepFixedSize(QWidget& window) {
     window.winId();
-    if (OnWayland())
+    if (!OnWayland()) {
+        if (!window.findChild<QObject*>(NormalStateKeeper::Name, Qt::FindDirectChildrenOnly))
+            new NormalStateKeeper(window);
+    } else if (QObject* keeper = window.findChild<QObject*>(ConfiguredSizeTaker::Name, Qt::FindDirectChildrenOnly)) {
+        static_cast<ConfiguredSizeTaker*>(keeper)->Apply();
+    } else {
         new ConfiguredSizeTaker(window);
-    else
-        new NormalStateKeeper(window);
+    }
 }
 
 void KeepOnScreen(QWidget& window) {

@@ -8,7 +8,7 @@ namespace platform {
 // a window manager or a compositor. On X11 the window manager is told the normal state; on
 // Wayland, where the compositor decides, the window takes the size the compositor configures
 // and stays one surface, the compositor still told its fixed size. Call once the window has
-// been shown.
+// been shown, and again whenever it has fixed its size anew.
 void KeepFixedSize(QWidget& window);
 
 // Brings a window back as soon as anything minimizes it. For a modal box: minimized, it
