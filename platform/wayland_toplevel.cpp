@@ -23,4 +23,10 @@ void TellCompositorFixedSize(QWindow& window, QSize size) {
     xdg_toplevel_set_max_size(toplevel, size.width(), size.height());
 }
 
+void StopActivationRequestsOnFocusChanges() {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    QObject::disconnect(qGuiApp, &QGuiApplication::focusObjectChanged, nullptr, nullptr);
+}
+
 } // namespace platform
