@@ -84,6 +84,9 @@ public:
 std::unique_ptr<WaylandDesktop> StartSway();
 std::unique_ptr<WaylandDesktop> StartWeston();
 
+// The standard output of a shell command, for the desktops that are asked through their tools.
+std::string CommandOutput(const std::string& command);
+
 // The toplevels titled exactly `title`.
 std::vector<Toplevel> ToplevelsTitled(WaylandDesktop& desktop, const std::string& title);
 // Waits up to `ms` for exactly one toplevel titled `title`.
