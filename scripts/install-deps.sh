@@ -11,7 +11,7 @@ packages=(
     libx11-dev libxtst-dev libxdamage-dev libxkbcommon-dev libxkbcommon-x11-dev
     x11-xkb-utils xkb-data
     dbus-daemon
-    xvfb openbox weston qt6-wayland
+    xvfb openbox weston qt6-wayland sway grim libwayland-dev
     desktop-file-utils appstream
     binutils-mingw-w64-i686
     clang libclang-rt-14-dev strace

@@ -11,6 +11,7 @@
 
 #include "virtual_input.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -152,11 +153,16 @@ private:
 
     static void AddToplevels(const QJsonObject& node, std::vector<Toplevel>& found) {
         if (node.contains("pid") && !node["name"].isNull()) {
-            const QJsonObject rect = node["rect"].toObject(), window = node["window_rect"].toObject();
+            // window_rect is the room sway gives the window (inside its rect); geometry is the
+            // size the window itself has taken, which sway centres in that room when smaller.
+            const QJsonObject rect = node["rect"].toObject(), room = node["window_rect"].toObject(),
+                              own = node["geometry"].toObject();
+            const int width = own["width"].toInt(), height = own["height"].toInt();
             found.push_back({std::to_string(node["id"].toInteger()),
                              node["name"].toString().toStdString(),
-                             {rect["x"].toInt() + window["x"].toInt(), rect["y"].toInt() + window["y"].toInt(),
-                              window["width"].toInt(), window["height"].toInt()}});
+                             {rect["x"].toInt() + room["x"].toInt() + std::max(0, (room["width"].toInt() - width) / 2),
+                              rect["y"].toInt() + room["y"].toInt() + std::max(0, (room["height"].toInt() - height) / 2),
+                              width, height}});
         }
         for (const char* children : {"nodes", "floating_nodes"})
             for (const QJsonValue child : node[children].toArray())

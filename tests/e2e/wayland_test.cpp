@@ -39,6 +39,9 @@ struct Desktop {
     std::unique_ptr<WaylandDesktop> (*start)();
 };
 const Desktop Desktops[] = {{"sway", e2e::StartSway}, {"weston", e2e::StartWeston}};
+void PrintTo(const Desktop& desktop, std::ostream* out) {
+    *out << desktop.name;
+}
 
 std::string PicturePath(const char* name) {
     return std::string(PONDRIGO_SOURCE_DIR) + "/windows/pictures/" + name;
@@ -286,6 +289,9 @@ struct Request {
     const std::string* title;
     void (WaylandDesktop::*ask)(const Toplevel&);
 };
+void PrintTo(const Request& request, std::ostream* out) {
+    *out << request.name;
+}
 const Request Requests[] = {
     {"MaximizeOptions", &OptionsTitle, &WaylandDesktop::Maximize},
     {"FullscreenOptions", &OptionsTitle, &WaylandDesktop::Fullscreen},
@@ -303,7 +309,10 @@ TEST_P(ACompositorsRequest, LeavesTheWindowOneSurfaceAtItsSizeAndTheGameRunning)
     const Request& request = std::get<1>(GetParam());
     const std::string& title = *request.title;
     if (title == GameTitle) {
+        // The match alone: a floating options window would stand over a tiled match.
         ASSERT_NO_FATAL_FAILURE(OpenTwoPlayer());
+        m_desktop->Close(*Window(OptionsTitle));
+        ASSERT_TRUE(e2e::WaitUntil([&] { return !Window(OptionsTitle).has_value(); }, 5000));
     }
     const auto window = Window(title);
     ASSERT_TRUE(window.has_value());
