@@ -7,7 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "wayland_desktop.h"
+#include "sway_desktop.h"
 
 #include "virtual_input.h"
 
@@ -141,10 +141,10 @@ public:
     void Fullscreen(const Toplevel& window) override { Command("[con_id=" + window.id + "] fullscreen enable"); }
     void Close(const Toplevel& window) override { Command("[con_id=" + window.id + "] kill"); }
 
-private:
     std::string Swaymsg(const std::string& arguments) const {
         return "swaymsg -s '" + m_ipcSocket + "' " + arguments + " 2>&1";
     }
+private:
     void Command(const std::string& command) {
         const std::string reply = CommandOutput(Swaymsg("-- \"" + command + "\""));
         if (reply.find("\"success\": true") == std::string::npos && reply.find("\"success\":true") == std::string::npos)
@@ -195,6 +195,10 @@ private:
 
 std::unique_ptr<WaylandDesktop> StartSway() {
     return std::make_unique<SwayDesktop>();
+}
+
+std::string SwaymsgCommand(const WaylandDesktop& desktop, const std::string& arguments) {
+    return dynamic_cast<const SwayDesktop&>(desktop).Swaymsg(arguments);
 }
 
 } // namespace e2e
