@@ -158,6 +158,27 @@ protected:
         return e2e::WaitUntil([&] { return SpriteAt(title, sprite) == where; }, ms);
     }
 
+    struct Car {
+        const e2e::Sprite* sprite;
+        Point at; // in the window's 312 x 213 area
+    };
+    // Where the 312 x 213 area that shows these cars begins on the screen, if it shows within
+    // the window's client area (which may be larger).
+    std::optional<Point> AreaShowing(const Toplevel& window, const std::vector<Car>& cars) {
+        const e2e::Shot shot = m_desktop->Screenshot();
+        const e2e::Area& a = window.client;
+        const auto first = e2e::FindSprite(shot, *cars[0].sprite, a.x, a.y, a.width, a.height);
+        if (first.size() != 1)
+            return std::nullopt;
+        const Point origin{first[0].x - cars[0].at.x, first[0].y - cars[0].at.y};
+        for (const Car& car : cars) {
+            const Point at{origin.x + car.at.x, origin.y + car.at.y};
+            if (e2e::FindSprite(shot, *car.sprite, at.x, at.y, car.sprite->width, car.sprite->height).size() != 1)
+                return std::nullopt;
+        }
+        return origin;
+    }
+
     // Opens the two-player window from the options window, answering its load boxes as a
     // player does: turning to each box and pressing Enter.
     void OpenTwoPlayer() {
@@ -335,12 +356,27 @@ TEST_P(ACompositorsRequest, LeavesTheWindowOneSurfaceAtItsSizeAndTheGameRunning)
     const ProtocolLog log = Log();
     EXPECT_EQ(log.Titled(title).size(), 1u) << "windows made for " << title;
     EXPECT_EQ(Joined(log.ProtocolComplaints()), "");
-    const auto after = e2e::WaitForToplevel(*m_desktop, title, 5000);
-    ASSERT_TRUE(after.has_value());
-    EXPECT_EQ(after->client.width, 312);
-    EXPECT_EQ(after->client.height, 213);
-    // Still drawn and played: the first car where it was.
-    EXPECT_TRUE(title == GameTitle ? WaitForSpriteAt(title, red, {264, 168}) : WaitForSpriteAt(title, red, {16, 72}));
+    // The window's 312 x 213 area shows whole and unscaled within what the compositor shows of
+    // it, however large that is: each car stands where it stands in that area.
+    const std::vector<Car> cars = title == GameTitle
+                                      ? std::vector<Car>{{&red, {264, 168}}, {&green, {8, 8}}}
+                                      : std::vector<Car>{{&red, {16, 72}}, {&green, {96, 72}}, {&black, {176, 72}},
+                                                         {&blue, {264, 72}}};
+    std::optional<Toplevel> after;
+    std::optional<Point> area;
+    EXPECT_TRUE(e2e::WaitUntil(
+        [&] {
+            after = Window(title);
+            area = after ? AreaShowing(*after, cars) : std::nullopt;
+            return area.has_value();
+        },
+        5000))
+        << title << " does not show its cars as they stand";
+    if (area) {
+        const e2e::Area& shown = after->client;
+        EXPECT_TRUE(shown.Contains(*area) && shown.Contains({area->x + 311, area->y + 212}))
+            << "the 312 x 213 area at " << area->x << "," << area->y << " is not all within the window";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, ACompositorsRequest,
