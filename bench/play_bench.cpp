@@ -14,7 +14,8 @@
 // Wayland tests run it), where the first frame is the moment sway maps the window: a Wayland
 // window shows with its first committed frame.
 // Run: build/default/bench/play_bench [rounds] [x11|sway]   (41 rounds and both unless told)
-#include "desktop_session.h"
+#include "process_figures.h"
+#include "session_bus.h"
 #include "sway_rows.h"
 #include "game_process.h"
 #include "player.h"
@@ -89,8 +90,8 @@ struct Program {
 };
 
 // Started as a desktop starts a program: on the session's bus and in its runtime directory.
-e2e::GameProcess::Environment OnBus(const bench::SessionBus& bus) {
-    return {{"XDG_RUNTIME_DIR", bus.RuntimeDirectory()}, {"DBUS_SESSION_BUS_ADDRESS", bus.Address()}};
+e2e::GameProcess::Environment OnBus(const e2e::SessionBus& bus) {
+    return {{"DBUS_SESSION_BUS_ADDRESS", bus.Address()}};
 }
 
 struct Startup {
@@ -100,7 +101,7 @@ struct Startup {
 struct Session {
     e2e::XSession& x;
     const std::string& display;
-    const bench::SessionBus& bus;
+    const e2e::SessionBus& bus;
     int damageEvents;
 };
 
@@ -257,7 +258,7 @@ void PrintTableHead() {
                 std::string(20, '-').c_str());
 }
 
-void PrintSwayRows(int rounds, const bench::SessionBus& bus) {
+void PrintSwayRows(int rounds, const e2e::SessionBus& bus) {
     constexpr int MemoryRounds = 5;
     const std::vector<std::string> programs[3] = {{PONDRIGO_GAME}, {FLOOR_WINDOW, "start"}, {FLOOR_WINDOW, "bare"}};
     const bench::SwayFigures sway = bench::MeasureOnSway(programs, rounds, MemoryRounds, bus);
@@ -277,14 +278,14 @@ void PrintSwayRows(int rounds, const bench::SessionBus& bus) {
         Spread(Ratios(m[0], m[1]), 2, ""), Spread(m[2], 1, " MiB"), Spread(Ratios(m[0], m[2]), 2, ""));
 }
 
-int RunOnX11(int rounds, const bench::SessionBus& bus);
+int RunOnX11(int rounds, const e2e::SessionBus& bus);
 
 } // namespace
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 41;
     const std::string only = argc > 2 ? argv[2] : "";
-    bench::SessionBus bus;
+    e2e::SessionBus bus;
     if (only != "sway") {
         if (const int status = RunOnX11(rounds, bus); status != 0)
             return status;
@@ -296,7 +297,7 @@ int main(int argc, char** argv) {
 
 namespace {
 
-int RunOnX11(int rounds, const bench::SessionBus& bus) {
+int RunOnX11(int rounds, const e2e::SessionBus& bus) {
 
     std::vector<double> loops;
     for (int i = 0; i < 21; ++i) {

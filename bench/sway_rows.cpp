@@ -1,5 +1,7 @@
 #include "sway_rows.h"
 
+#include "process_figures.h"
+
 #include "game_process.h"
 #include "player.h"
 #include "sway_desktop.h"
@@ -91,13 +93,13 @@ private:
     std::string m_text;
 };
 
-e2e::GameProcess::Environment OnBus(const e2e::WaylandDesktop& sway, const SessionBus& bus) {
+e2e::GameProcess::Environment OnBus(const e2e::WaylandDesktop& sway, const e2e::SessionBus& bus) {
     auto environment = sway.ClientEnvironment();
     environment.emplace_back("DBUS_SESSION_BUS_ADDRESS", bus.Address());
     return environment;
 }
 
-double FirstFrameMs(e2e::WaylandDesktop& sway, const std::vector<std::string>& program, const SessionBus& bus) {
+double FirstFrameMs(e2e::WaylandDesktop& sway, const std::vector<std::string>& program, const e2e::SessionBus& bus) {
     double ms = -1;
     {
         WindowEvents events(sway);
@@ -135,7 +137,7 @@ void Click(e2e::WaylandDesktop& sway, const e2e::Toplevel& window, e2e::Point at
 }
 
 // The game with both game windows open and their five load boxes answered.
-double GamePeakMib(e2e::WaylandDesktop& sway, const std::vector<std::string>& game, const SessionBus& bus) {
+double GamePeakMib(e2e::WaylandDesktop& sway, const std::vector<std::string>& game, const e2e::SessionBus& bus) {
     double mib = -1;
     {
         e2e::GameProcess running(game, "", OnBus(sway, bus));
@@ -157,7 +159,7 @@ double GamePeakMib(e2e::WaylandDesktop& sway, const std::vector<std::string>& ga
 }
 
 double FloorPeakMib(e2e::WaylandDesktop& sway, const std::vector<std::string>& floor, std::size_t windows, bool box,
-                    const SessionBus& bus) {
+                    const e2e::SessionBus& bus) {
     double mib = -1;
     {
         e2e::GameProcess running(floor, "", OnBus(sway, bus));
@@ -174,7 +176,7 @@ double FloorPeakMib(e2e::WaylandDesktop& sway, const std::vector<std::string>& f
 } // namespace
 
 SwayFigures MeasureOnSway(const std::vector<std::string> (&programs)[3], int rounds, int memoryRounds,
-                          const SessionBus& bus) {
+                          const e2e::SessionBus& bus) {
     SwayFigures figures;
     try {
         const auto sway = e2e::StartSway();

@@ -3,7 +3,7 @@
 // The game on sway (headless, as the Wayland tests run it) against the same floors: start-up to
 // the first frame, and peak memory with the game's windows open.
 
-#include "desktop_session.h"
+#include "session_bus.h"
 
 #include <string>
 #include <vector>
@@ -19,6 +19,6 @@ struct SwayFigures {
 
 // `programs` are the three command lines, in the order of the figures.
 SwayFigures MeasureOnSway(const std::vector<std::string> (&programs)[3], int rounds, int memoryRounds,
-                          const SessionBus& bus);
+                          const e2e::SessionBus& bus);
 
 } // namespace bench

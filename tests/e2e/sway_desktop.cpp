@@ -102,7 +102,10 @@ public:
     std::string Name() const override { return "sway"; }
 
     GameProcess::Environment ClientEnvironment() const override {
-        return {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", m_socket}, {"XDG_RUNTIME_DIR", m_clientDir}};
+        return {{"QT_QPA_PLATFORM", "wayland"},
+                {"WAYLAND_DISPLAY", m_socket},
+                {"XDG_RUNTIME_DIR", m_clientDir},
+                {"DISPLAY", ""}};
     }
 
     std::vector<Toplevel> Toplevels() override {

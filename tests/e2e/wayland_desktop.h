@@ -42,7 +42,8 @@ public:
     // Short and fit for a test's name: "sway", "weston".
     virtual std::string Name() const = 0;
     // What a client needs in its environment to show its windows here: QT_QPA_PLATFORM=wayland,
-    // WAYLAND_DISPLAY, XDG_RUNTIME_DIR (a directory the client's user owns).
+    // WAYLAND_DISPLAY, XDG_RUNTIME_DIR (a directory the client's user owns); a name with an
+    // empty value is taken out of the environment (DISPLAY, where there is no X server).
     virtual GameProcess::Environment ClientEnvironment() const = 0;
     // The X display a GameProcess is given (a nested compositor's X server), or "" for none.
     virtual std::string XDisplay() const { return {}; }

@@ -43,10 +43,6 @@ void PrintTo(const Desktop& desktop, std::ostream* out) {
     *out << desktop.name;
 }
 
-std::string PicturePath(const char* name) {
-    return std::string(PONDRIGO_SOURCE_DIR) + "/windows/pictures/" + name;
-}
-
 // What the game's protocol log says: each toplevel it made, with its title and the sizes the
 // compositor asked of it, in order; the keymaps it was given; and whatever else it wrote to
 // standard error.
@@ -59,6 +55,11 @@ struct ProtocolLog {
     std::vector<Window> toplevels;
     std::vector<int> keymapSizes;
     std::vector<std::string> otherLines;
+    std::vector<std::string> lines;
+
+    std::vector<std::string> LastLines(std::size_t count) const {
+        return {lines.end() - static_cast<std::ptrdiff_t>(std::min(count, lines.size())), lines.end()};
+    }
 
     static ProtocolLog Read(const fs::path& file) {
         static const std::regex created(R"(-> xdg_surface@\d+\.get_toplevel\(new id xdg_toplevel@(\d+)\))");
@@ -72,6 +73,7 @@ struct ProtocolLog {
         std::ifstream in(file);
         std::smatch m;
         for (std::string line; std::getline(in, line);) {
+            log.lines.push_back(line);
             if (!std::regex_search(line, trace)) {
                 if (!line.empty())
                     log.otherLines.push_back(line);
@@ -209,10 +211,10 @@ protected:
         ASSERT_TRUE(WaitForSpriteAt(GameTitle, green, {8, 8}));
     }
 
-    static inline e2e::Sprite red = e2e::LoadSprite(PicturePath("red_car.gif"));
-    static inline e2e::Sprite green = e2e::LoadSprite(PicturePath("green_car.gif"));
-    static inline e2e::Sprite black = e2e::LoadSprite(PicturePath("black_car.gif"));
-    static inline e2e::Sprite blue = e2e::LoadSprite(PicturePath("blue_car.gif"));
+    static inline e2e::Sprite red = e2e::LoadPicture("red_car.gif");
+    static inline e2e::Sprite green = e2e::LoadPicture("green_car.gif");
+    static inline e2e::Sprite black = e2e::LoadPicture("black_car.gif");
+    static inline e2e::Sprite blue = e2e::LoadPicture("blue_car.gif");
 
     std::unique_ptr<WaylandDesktop> m_desktop;
     std::unique_ptr<e2e::GameProcess> m_game;
@@ -289,7 +291,10 @@ TEST_P(OnAWaylandDesktop, ClosingTheLastWindowEndsTheGame) {
     ASSERT_TRUE(m_game->Running());
     const auto closed = std::chrono::steady_clock::now();
     m_desktop->Close(*Window(GameTitle));
-    ASSERT_TRUE(m_game->WaitForEnd(10000)) << "the game still runs 10 s after its last window closed";
+    ASSERT_TRUE(e2e::WaitUntil([&] { return !Window(GameTitle).has_value(); }, 5000))
+        << "the game window did not close";
+    ASSERT_TRUE(m_game->WaitForEnd(10000)) << "the game still runs 10 s after its last window closed; it said last:"
+                                           << Joined(Log().LastLines(15));
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - closed);
     EXPECT_TRUE(WIFEXITED(m_game->WaitStatus()) && WEXITSTATUS(m_game->WaitStatus()) == 0)
         << "wait status " << m_game->WaitStatus();
