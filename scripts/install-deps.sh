@@ -11,7 +11,7 @@ packages=(
     libx11-dev libxtst-dev libxdamage-dev libxkbcommon-dev libxkbcommon-x11-dev
     x11-xkb-utils xkb-data
     dbus-daemon
-    xvfb openbox weston cage qt6-wayland libwayland-dev libwayland-bin wayland-protocols
+    xvfb openbox weston cage qt6-wayland sway grim libwayland-dev libwayland-bin wayland-protocols
     desktop-file-utils appstream
     binutils-mingw-w64-i686
     clang libclang-rt-14-dev strace

@@ -35,8 +35,10 @@ fuzz_findings=$(find "$logs" -maxdepth 1 \( -name "crash-*" -o -name "leak-*" -o
 fuzz_new=$(ls "$logs/new" | wc -l)
 
 echo "Soaking both game windows: $ticks ticks each"
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-chmod 700 "$XDG_RUNTIME_DIR"
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    export XDG_RUNTIME_DIR="$logs/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
 QT_QPA_PLATFORM=offscreen build/default/tests/stress/soak "$ticks" >"$logs/soak" 2>&1 || { status=1; cat "$logs/soak"; }
 
 echo "Abusing the game on Xvfb"
@@ -67,8 +69,11 @@ row "close box behind a crash box: game's end" "$(figure close_during_crash_box_
 row "close box behind a load box: game's end" "$(figure close_during_load_box_exit)"
 row "X server gone: end, after" "$(figure x_server_gone_exit), $(figure x_server_gone_exit_ms) ms"
 row "X server gone: stderr (lines)" "$(figure x_server_gone_message) ($(figure x_server_gone_lines))"
-row "SIGTERM, SIGINT" "$(figure signal_term_exit); $(figure signal_int_exit)"
-row "files opened for writing" "$(figure files_opened_for_writing)"
-row "sockets connected" "$(figure sockets_connected)"
-row "programs the toolkit tried to start" "$(figure programs_started)"
+row "SIGTERM, SIGINT: end, after" "$(figure signal_term_exit), $(figure signal_term_exit_ms) ms; $(figure signal_int_exit), $(figure signal_int_exit_ms) ms"
+row "on a session bus: files opened for writing" "$(figure files_opened_for_writing)"
+row "on a session bus: sockets connected" "$(figure sockets_connected)"
+row "on a session bus: programs started" "$(figure programs_started)"
+row "without a bus: files opened for writing" "$(figure files_opened_for_writing_without_a_bus)"
+row "without a bus: sockets connected" "$(figure sockets_connected_without_a_bus)"
+row "without a bus: programs started" "$(figure programs_started_without_a_bus)"
 exit $status

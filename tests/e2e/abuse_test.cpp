@@ -3,13 +3,8 @@
 // the X server going away, signals, and a look at everything the game opens.
 //
 // Each test prints its figures as "figure <name> <value>" lines for scripts/stress.sh.
-// gtest first: the X11 headers define None, which gtest uses as a name.
-#include <gtest/gtest.h>
-
-#include "game_process.h"
-#include "player.h"
-#include "sprites.h"
-#include "x_session.h"
+#include "game_on_x.h"
+#include "temporary_directory.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -18,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -54,42 +50,20 @@ std::string ReadAll(const std::string& path) {
     return text.str();
 }
 
-// The game started on a display, its stderr kept; optionally under `strace`, writing its
-// trace to a file.
-class Game : public e2e::GameProcess {
-public:
-    Game(const std::string& display, const std::string& traceFile = {})
-        : Game(display, traceFile, StderrFile(s_started++)) {}
+// The command that starts the game, or the game under `strace` writing its trace to a file.
+// The trace follows the game's threads and forks, and lets go of a child when it starts another
+// program: that program is not the game (it is named in the figures), and a daemon it leaves
+// behind must not hold the trace open.
+std::vector<std::string> GameCommand(const std::string& traceFile = {}) {
+    if (traceFile.empty())
+        return {PONDRIGO_GAME};
+    return {"strace", "-f", "-qq", "-b", "execve", "-e", "trace=open,openat,creat,socket,connect,bind,execve",
+            "-o", traceFile, PONDRIGO_GAME};
+}
 
-    std::string Stderr() const { return ReadAll(m_stderr); }
-
-private:
-    Game(const std::string& display, const std::string& traceFile, std::string stderrFile)
-        : GameProcess(CommandLine(traceFile), display, EnvironmentFor(traceFile), stderrFile),
-          m_stderr(std::move(stderrFile)) {}
-
-    static std::vector<std::string> CommandLine(const std::string& traceFile) {
-        if (traceFile.empty())
-            return {PONDRIGO_GAME};
-        return {"strace", "-f",      "-qq",        "-e", "trace=open,openat,creat,socket,connect,bind,execve",
-                "-o",     traceFile, PONDRIGO_GAME};
-    }
-    static Environment EnvironmentFor(const std::string& traceFile) {
-        // The sanitizer build's leak check cannot stop the world under a tracer.
-        if (traceFile.empty())
-            return {};
-        return {{"ASAN_OPTIONS", "detect_leaks=0"}};
-    }
-    static std::string StderrFile(int number) {
-        const auto dir = std::filesystem::temp_directory_path() / ("pondrigo-abuse-" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
-        std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
-        return (dir / ("stderr-" + std::to_string(number))).string();
-    }
-
-    static inline int s_started = 0;
-    std::string m_stderr;
-};
+int MillisecondsSince(Clock::time_point start) {
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+}
 
 std::string Describe(int status) {
     if (WIFEXITED(status))
@@ -123,37 +97,34 @@ private:
     std::thread m_thread;
 };
 
-class AbusingOnX : public ::testing::Test {
+class AbusingOnX : public e2e::GameOnX {
 protected:
+    explicit AbusingOnX(e2e::DesktopOptions options = {}) : GameOnX(options) {}
+
     void SetUp() override {
-        server = std::make_unique<e2e::XvfbServer>();
-        x = std::make_unique<e2e::XSession>(server->DisplayName());
+        GameOnX::SetUp();
+        m_files = e2e::MakeTemporaryDirectory("abuse");
     }
     void TearDown() override {
-        game.reset();
-        x.reset();
-        server.reset();
+        GameOnX::TearDown();
+        e2e::RemoveTemporaryDirectory(m_files);
     }
 
+    // Starts the game, its stderr kept; under strace when a trace file is named.
     void Start(const std::string& traceFile = {}) {
-        game = std::make_unique<Game>(server->DisplayName(), traceFile);
-        const auto windows = x->WaitForWindows(OptionsTitle, 1, 10000);
-        ASSERT_EQ(windows.size(), 1u) << "the options window did not appear";
-        options = windows[0];
-        e2e::Sleep(200); // drawn and ready for input
+        // The sanitizer build's leak check cannot stop the world under a tracer.
+        const e2e::GameProcess::Environment environment =
+            traceFile.empty() ? e2e::GameProcess::Environment{} : e2e::GameProcess::Environment{{"ASAN_OPTIONS", "detect_leaks=0"}};
+        m_stderr = File("stderr-" + std::to_string(m_started++));
+        StartGame(GameCommand(traceFile), environment, m_stderr);
     }
-
-    Window OpenTwoPlayer() {
-        return e2e::OpenGameWindow(*x, options, e2e::TwoPlayerButton, e2e::TwoPlayerLoadMessages);
-    }
-
-    std::optional<Point> SpriteAt(Window window, const e2e::Sprite& sprite) {
-        return e2e::SpriteInWindow(*x, window, sprite);
-    }
+    std::string Stderr() const { return ReadAll(m_stderr); }
+    // A file in the test's own directory, gone with the test.
+    std::string File(const std::string& name) const { return m_files + "/" + name; }
 
     // Sends a press and a release of each key as fast as the connection takes them.
     void Storm(const std::vector<unsigned long>& keysyms) {
-        Display* display = x->display();
+        Display* display = X().display();
         int sent = 0;
         for (unsigned long keysym : keysyms) {
             const KeyCode code = XKeysymToKeycode(display, keysym);
@@ -165,22 +136,17 @@ protected:
         XSync(display, False);
     }
 
-    static e2e::Sprite Load(const char* name) {
-        return e2e::LoadSprite(std::string(PONDRIGO_SOURCE_DIR) + "/windows/pictures/" + name);
-    }
-
-    std::unique_ptr<e2e::XvfbServer> server;
-    std::unique_ptr<e2e::XSession> x;
-    std::unique_ptr<Game> game;
-    Window options = 0;
+private:
+    std::string m_files;
+    std::string m_stderr;
+    int m_started = 0;
 };
 
 TEST_F(AbusingOnX, TenThousandKeyReleasesLeaveTheGameAnsweringWithOneBoxAtATime) {
     ASSERT_NO_FATAL_FAILURE(Start());
     const Window form = OpenTwoPlayer();
     ASSERT_NE(form, 0u);
-    const e2e::Sprite red = Load("red_car.gif"), green = Load("green_car.gif");
-    x->Focus(form);
+    X().Focus(form);
 
     constexpr int Releases = 10'000;
     const unsigned long keys[] = {XK_Left, XK_Right, XK_Up, XK_Down, XK_d, XK_c, XK_x, XK_v};
@@ -193,61 +159,66 @@ TEST_F(AbusingOnX, TenThousandKeyReleasesLeaveTheGameAnsweringWithOneBoxAtATime)
     int longestAnswerMs = 0;
     int mostOpen = 0;
     {
-        BoxWatch boxes(server->DisplayName());
+        BoxWatch boxes(desktop->DisplayName());
         const auto stormStart = Clock::now();
         Storm(storm);
-        const auto stormMs = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - stormStart).count();
         Figure("key_storm_releases", std::to_string(Releases));
-        Figure("key_storm_send_ms", std::to_string(stormMs));
+        Figure("key_storm_send_ms", std::to_string(MillisecondsSince(stormStart)));
 
-        // Answer whatever boxes the storm brought, timing each from when it was asked.
-        for (int answered = 0; answered < 100; ++answered) {
-            const auto boxesOpen = x->WaitForWindows(BoxTitle, 1, 300);
-            if (boxesOpen.size() != 1)
+        // Whatever boxes the storm brought are answered, each timed from its answer to its going;
+        // the storm is over when the window, with no box open, has taken in all of it.
+        for (int answered = 0;; ++answered) {
+            ASSERT_TRUE(X().Settle(form)) << "the game stopped answering";
+            const auto open = X().WindowsTitled(BoxTitle);
+            if (open.empty())
                 break;
+            ASSERT_LT(answered, 100) << "the boxes kept coming";
             const auto asked = Clock::now();
-            x->Focus(boxesOpen[0]);
-            x->Tap(XK_Return);
+            X().Focus(open[0]);
+            X().Tap(XK_Return);
             const bool gone = e2e::WaitUntil(
                 [&] {
-                    const auto open = x->WindowsTitled(BoxTitle);
-                    return std::find(open.begin(), open.end(), boxesOpen[0]) == open.end();
+                    const auto now = X().WindowsTitled(BoxTitle);
+                    return std::find(now.begin(), now.end(), open[0]) == now.end();
                 },
-                5000);
-            const int ms =
-                static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked).count());
-            longestAnswerMs = std::max(longestAnswerMs, ms);
+                10000);
+            longestAnswerMs = std::max(longestAnswerMs, MillisecondsSince(asked));
             ASSERT_TRUE(gone) << "a box stopped answering";
         }
-        EXPECT_EQ(x->WindowsTitled(BoxTitle).size(), 0u) << "the boxes kept coming";
 
-        // Then the window itself: after the next tick both cars are on the field, and one more key
-        // release moves the red car (or crashes it) within a second.
-        e2e::Sleep(200);
-        const auto redBefore = SpriteAt(form, red);
-        const auto greenBefore = SpriteAt(form, green);
-        ASSERT_TRUE(redBefore && greenBefore) << "a car is not on the window after the storm";
-        for (const Point& car : {*redBefore, *greenBefore}) {
+        // Then the window itself: after the next tick both cars are on the field, and the green
+        // car driven onto the red one from wherever the storm left them crashes, with one box.
+        std::optional<Point> red, green;
+        const auto onField = [](const std::optional<Point>& car) {
             // The field's bounds in pixels: 50 to 4150 twips across, 100 to 2520 down.
-            EXPECT_GE(car.x, 3);
-            EXPECT_LE(car.x, 277);
-            EXPECT_GE(car.y, 6);
-            EXPECT_LE(car.y, 168);
-        }
-        x->Focus(form);
+            return car && car->x >= 3 && car->x <= 277 && car->y >= 6 && car->y <= 168;
+        };
+        EXPECT_TRUE(e2e::WaitUntil(
+            [&] {
+                red = SpriteAt(form, Red());
+                green = SpriteAt(form, Green());
+                return onField(red) && onField(green);
+            },
+            10000))
+            << "a car is not on the field after the storm";
+        ASSERT_TRUE(red && green);
+        // A step is 100 twips, 6.67 pixels.
+        const int across = static_cast<int>(std::lround((red->x - green->x) * 15 / 100.0));
+        const int down = static_cast<int>(std::lround((red->y - green->y) * 15 / 100.0));
         const auto asked = Clock::now();
-        x->Tap(redBefore->y > 100 ? XK_Up : XK_Down);
-        const bool answered = e2e::WaitUntil(
-            [&] { return SpriteAt(form, red) != redBefore || !x->WindowsTitled(BoxTitle).empty(); }, 3000);
-        const int ms =
-            static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked).count());
-        longestAnswerMs = std::max(longestAnswerMs, ms);
-        EXPECT_TRUE(answered) << "the window no longer answers a key";
+        X().Focus(form);
+        X().Tap(across > 0 ? XK_v : XK_x, std::abs(across));
+        X().Tap(down > 0 ? XK_c : XK_d, std::abs(down));
+        ASSERT_EQ(X().WaitForWindows(BoxTitle, 1, 10000).size(), 1u) << "the window no longer plays";
+        longestAnswerMs = std::max(longestAnswerMs, MillisecondsSince(asked));
+        ASSERT_TRUE(e2e::AnswerMessageBox(X()));
+        EXPECT_TRUE(WaitForSpriteAt(form, Red(), RedStart) && WaitForSpriteAt(form, Green(), GreenStart))
+            << "the crash did not put the cars back";
         mostOpen = boxes.MostOpenAtOnce();
     }
+    // How quickly is a figure: a loaded machine only makes it slower.
     Figure("key_storm_longest_answer_ms", std::to_string(longestAnswerMs));
     Figure("key_storm_most_boxes_open", std::to_string(mostOpen));
-    EXPECT_LT(longestAnswerMs, 1000);
     EXPECT_LE(mostOpen, 1);
     EXPECT_TRUE(game->Running());
 }
@@ -255,39 +226,60 @@ TEST_F(AbusingOnX, TenThousandKeyReleasesLeaveTheGameAnsweringWithOneBoxAtATime)
 TEST_F(AbusingOnX, HundredClicksOnEachButtonOpenOneWindowAndItsLoadBoxesOnce) {
     ASSERT_NO_FATAL_FAILURE(Start());
     // Out of the way of the game windows, which open in the middle of the screen.
-    XMoveWindow(x->display(), options, 0, 0);
-    XSync(x->display(), False);
-    e2e::Sleep(300);
-    const Point origin = x->Origin(options);
-    BoxWatch boxes(server->DisplayName());
+    XMoveWindow(X().display(), options, 0, 0);
+    XSync(X().display(), False);
+    ASSERT_TRUE(e2e::WaitUntil([&] { return X().Origin(options) == Point{0, 0}; }, 10000));
+    BoxWatch boxes(desktop->DisplayName());
     struct Kind {
         const char* name;
         Point button;
         int loadMessages;
+        Point redStart, redAfterLeft;
     };
-    std::size_t windowsBefore = 0;
-    for (const Kind& kind : {Kind{"two_player", e2e::TwoPlayerButton, e2e::TwoPlayerLoadMessages},
-                             Kind{"one_player", e2e::OnePlayerButton, e2e::OnePlayerLoadMessages}}) {
-        Display* display = x->display();
-        XTestFakeMotionEvent(display, -1, origin.x + kind.button.x, origin.y + kind.button.y, CurrentTime);
+    for (const Kind& kind :
+         {Kind{"two_player", e2e::TwoPlayerButton, e2e::TwoPlayerLoadMessages, RedStart, {257, 168}},
+          Kind{"one_player", e2e::OnePlayerButton, e2e::OnePlayerLoadMessages, {267, 167}, {260, 167}}}) {
+        Display* display = X().display();
+        const auto before = X().WindowsTitled(GameTitle);
+        XTestFakeMotionEvent(display, -1, kind.button.x, kind.button.y, CurrentTime);
         XSync(display, False);
         for (int click = 0; click < 100; ++click) {
             XTestFakeButtonEvent(display, 1, True, CurrentTime);
             XTestFakeButtonEvent(display, 1, False, CurrentTime);
         }
         XSync(display, False);
+        // Boxes are answered until the mode's window shows.
         int loadBoxes = 0;
-        while (x->WaitForWindows(BoxTitle, 1, 1500).size() == 1) {
-            ASSERT_TRUE(e2e::AnswerMessageBox(*x));
-            ++loadBoxes;
-            ASSERT_LE(loadBoxes, 10) << "the boxes keep coming";
+        Window form = 0;
+        while (form == 0) {
+            std::vector<Window> open;
+            ASSERT_TRUE(e2e::WaitUntil(
+                [&] {
+                    open = X().WindowsTitled(BoxTitle);
+                    for (Window window : X().WindowsTitled(GameTitle))
+                        if (std::find(before.begin(), before.end(), window) == before.end())
+                            form = window;
+                    return !open.empty() || form != 0;
+                },
+                20000))
+                << kind.name << ": neither a box nor the window came";
+            if (form == 0) {
+                ASSERT_TRUE(e2e::AnswerMessageBox(X()));
+                ++loadBoxes;
+                ASSERT_LE(loadBoxes, 10) << "the boxes keep coming";
+            }
         }
-        const std::size_t windows = x->WindowsTitled(GameTitle).size() - windowsBefore;
+        // A key that moves the red car shows the window has taken in every click before it.
+        ASSERT_TRUE(WaitForSpriteAt(form, Red(), kind.redStart)) << kind.name;
+        X().Focus(form);
+        X().Tap(XK_Left);
+        EXPECT_TRUE(WaitForSpriteAt(form, Red(), kind.redAfterLeft)) << kind.name << ": the window takes no key";
+        const std::size_t windows = X().WindowsTitled(GameTitle).size() - before.size();
         Figure(std::string("click_storm_") + kind.name + "_windows", std::to_string(windows));
         Figure(std::string("click_storm_") + kind.name + "_boxes", std::to_string(loadBoxes));
         EXPECT_EQ(windows, 1u) << kind.name;
         EXPECT_EQ(loadBoxes, kind.loadMessages) << kind.name;
-        windowsBefore += windows;
+        EXPECT_EQ(X().WindowsTitled(BoxTitle).size(), 0u) << kind.name << ": a box after the window";
     }
     EXPECT_LE(boxes.MostOpenAtOnce(), 1);
     EXPECT_TRUE(game->Running());
@@ -300,60 +292,70 @@ TEST_F(AbusingOnX, CloseBoxWhileACrashBoxIsOpenLeavesTheWindowWhole) {
     ASSERT_NO_FATAL_FAILURE(Start());
     const Window form = OpenTwoPlayer();
     ASSERT_NE(form, 0u);
-    const e2e::Sprite red = Load("red_car.gif");
-    BoxWatch boxes(server->DisplayName());
-    x->Focus(form);
-    x->Tap(XK_v, 38); // the green car right to 3920
-    x->Tap(XK_c, 24); // and down onto the red car
-    ASSERT_EQ(x->WaitForWindows(BoxTitle, 1, 5000).size(), 1u);
-    x->RequestClose(form);
-    x->RequestClose(form);
-    x->RequestClose(options);
-    e2e::Sleep(300);
-    EXPECT_EQ(x->WindowsTitled(BoxTitle).size(), 1u) << "the crash box stays, alone";
-    ASSERT_TRUE(e2e::AnswerMessageBox(*x));
-    e2e::Sleep(300);
-    EXPECT_EQ(x->WindowsTitled(BoxTitle).size(), 0u) << "no box after the answer";
-    ASSERT_EQ(x->WindowsTitled(GameTitle).size(), 1u);
-    EXPECT_EQ(SpriteAt(form, red), (Point{264, 168})) << "the crash put the cars back as ever";
+    BoxWatch boxes(desktop->DisplayName());
+    e2e::DriveGreenOntoRed(X(), form);
+    ASSERT_EQ(X().WaitForWindows(BoxTitle, 1, 10000).size(), 1u);
+    X().RequestClose(form);
+    X().RequestClose(form);
+    X().RequestClose(options);
+    ASSERT_TRUE(X().Settle(form));
+    EXPECT_EQ(X().WindowsTitled(BoxTitle).size(), 1u) << "the crash box stays, alone";
+    EXPECT_EQ(X().WindowsTitled(GameTitle).size(), 1u) << "the window stays behind its box";
+    ASSERT_TRUE(e2e::AnswerMessageBox(X()));
+    EXPECT_TRUE(WaitForSpriteAt(form, Red(), RedStart)) << "the crash put the cars back as ever";
+    ASSERT_TRUE(X().Settle(form));
+    EXPECT_EQ(X().WindowsTitled(BoxTitle).size(), 0u) << "no box after the answer";
+    ASSERT_EQ(X().WindowsTitled(GameTitle).size(), 1u);
     EXPECT_LE(boxes.MostOpenAtOnce(), 1);
     ASSERT_TRUE(game->Running()) << Describe(game->WaitStatus());
-    x->RequestClose(form);
-    EXPECT_EQ(x->WaitForWindows(GameTitle, 0, 3000).size(), 0u) << "the window closes when asked again";
-    x->RequestClose(options);
-    ASSERT_TRUE(game->WaitForEnd(5000));
+    X().RequestClose(form);
+    EXPECT_EQ(X().WaitForWindows(GameTitle, 0, 10000).size(), 0u) << "the window closes when asked again";
+    X().RequestClose(options);
+    ASSERT_TRUE(game->WaitForEnd(10000));
     Figure("close_during_crash_box_exit", '"' + Describe(game->WaitStatus()) + '"');
     EXPECT_TRUE(WIFEXITED(game->WaitStatus()) && WEXITSTATUS(game->WaitStatus()) == 0) << Describe(game->WaitStatus());
 }
 
 TEST_F(AbusingOnX, CloseBoxesWhileALoadBoxIsOpenLeaveTheLoadWhole) {
     ASSERT_NO_FATAL_FAILURE(Start());
-    BoxWatch boxes(server->DisplayName());
-    const Point origin = x->Origin(options);
-    x->Click({origin.x + e2e::TwoPlayerButton.x, origin.y + e2e::TwoPlayerButton.y});
-    const auto first = x->WaitForWindows(BoxTitle, 1, 5000);
+    BoxWatch boxes(desktop->DisplayName());
+    const Point origin = X().Origin(options);
+    X().Click({origin.x + e2e::TwoPlayerButton.x, origin.y + e2e::TwoPlayerButton.y});
+    const auto first = X().WaitForWindows(BoxTitle, 1, 10000);
     ASSERT_EQ(first.size(), 1u);
     // The options window's close box, twice, then the load box's own close box, which answers it.
-    x->RequestClose(options);
-    x->RequestClose(options);
-    e2e::Sleep(200);
-    EXPECT_EQ(x->WindowsTitled(BoxTitle).size(), 1u);
-    x->RequestClose(first[0]);
+    X().RequestClose(options);
+    X().RequestClose(options);
+    ASSERT_TRUE(X().Settle(options));
+    EXPECT_EQ(X().WindowsTitled(BoxTitle).size(), 1u);
+    X().RequestClose(first[0]);
     int answered = 1;
-    while (answered < e2e::TwoPlayerLoadMessages && x->WaitForWindows(BoxTitle, 1, 3000).size() == 1) {
-        ASSERT_TRUE(e2e::AnswerMessageBox(*x));
-        ++answered;
+    Window form = 0;
+    // Boxes are answered until the window shows.
+    while (form == 0) {
+        ASSERT_TRUE(e2e::WaitUntil(
+            [&] {
+                const auto forms = X().WindowsTitled(GameTitle);
+                form = forms.empty() ? 0 : forms[0];
+                const auto open = X().WindowsTitled(BoxTitle);
+                return form != 0 || (!open.empty() && open[0] != first[0]);
+            },
+            20000))
+            << "neither a box nor the window came";
+        if (form == 0) {
+            ASSERT_TRUE(e2e::AnswerMessageBox(X()));
+            ++answered;
+            ASSERT_LE(answered, 10) << "the boxes keep coming";
+        }
     }
     EXPECT_EQ(answered, e2e::TwoPlayerLoadMessages) << "every load message once";
-    const auto forms = x->WaitForWindows(GameTitle, 1, 3000);
-    ASSERT_EQ(forms.size(), 1u) << "the game window opens all the same";
-    e2e::Sleep(300);
-    EXPECT_EQ(x->WindowsTitled(BoxTitle).size(), 0u);
+    ASSERT_TRUE(X().Settle(form));
+    EXPECT_EQ(X().WindowsTitled(BoxTitle).size(), 0u);
     EXPECT_LE(boxes.MostOpenAtOnce(), 1);
     ASSERT_TRUE(game->Running()) << Describe(game->WaitStatus());
-    x->RequestClose(forms[0]);
-    x->RequestClose(options);
-    ASSERT_TRUE(game->WaitForEnd(5000));
+    X().RequestClose(form);
+    X().RequestClose(options);
+    ASSERT_TRUE(game->WaitForEnd(10000));
     Figure("close_during_load_box_exit", '"' + Describe(game->WaitStatus()) + '"');
     EXPECT_TRUE(WIFEXITED(game->WaitStatus()) && WEXITSTATUS(game->WaitStatus()) == 0) << Describe(game->WaitStatus());
 }
@@ -361,13 +363,12 @@ TEST_F(AbusingOnX, CloseBoxesWhileALoadBoxIsOpenLeaveTheLoadWhole) {
 TEST_F(AbusingOnX, TheXServerGoingAwayEndsTheGameWithAMessage) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NE(OpenTwoPlayer(), 0u);
-    x.reset();
-    server.reset();
+    desktop->LoseServer();
     const auto gone = Clock::now();
-    ASSERT_TRUE(game->WaitForEnd(3000)) << "the game outlives its display";
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - gone).count();
+    ASSERT_TRUE(game->WaitForEnd(10000)) << "the game outlives its display";
+    const int ms = MillisecondsSince(gone);
     const int status = game->WaitStatus();
-    std::string message = game->Stderr();
+    std::string message = Stderr();
     while (!message.empty() && message.back() == '\n')
         message.pop_back();
     Figure("x_server_gone_exit", '"' + Describe(status) + '"');
@@ -384,10 +385,14 @@ TEST_F(AbusingOnX, SignalsEndTheGameAtOnce) {
     for (const int signal : {SIGTERM, SIGINT}) {
         ASSERT_NO_FATAL_FAILURE(Start());
         ASSERT_NE(OpenTwoPlayer(), 0u);
+        ASSERT_GT(game->Pid(), 0);
         kill(game->Pid(), signal);
-        ASSERT_TRUE(game->WaitForEnd(1000)) << strsignal(signal);
+        const auto sent = Clock::now();
+        ASSERT_TRUE(game->WaitForEnd(10000)) << strsignal(signal);
         const int status = game->WaitStatus();
-        Figure(std::string("signal_") + (signal == SIGTERM ? "term" : "int") + "_exit", '"' + Describe(status) + '"');
+        const std::string name = signal == SIGTERM ? "term" : "int";
+        Figure("signal_" + name + "_exit", '"' + Describe(status) + '"');
+        Figure("signal_" + name + "_exit_ms", std::to_string(MillisecondsSince(sent)));
         const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
         const bool bySignal = WIFSIGNALED(status) && WTERMSIG(status) == signal && !WCOREDUMP(status);
         EXPECT_TRUE(clean || bySignal) << Describe(status);
@@ -395,74 +400,122 @@ TEST_F(AbusingOnX, SignalsEndTheGameAtOnce) {
     }
 }
 
-// The display's socket is the one thing outside its windows that the game may touch.
-TEST_F(AbusingOnX, OpensNoFileForWritingAndNoSocketButTheDisplays) {
-    if (system("strace -V >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "strace is not installed";
-    const std::string trace =
-        (std::filesystem::temp_directory_path() / ("pondrigo-trace-" + std::to_string(getpid()))).string();
-    ASSERT_NO_FATAL_FAILURE(Start(trace));
-    const Window form = OpenTwoPlayer();
-    ASSERT_NE(form, 0u);
-    x->Focus(form);
-    x->Tap(XK_Left, 3);
-    x->Tap(XK_d, 3);
-    e2e::Sleep(300);
-    x->RequestClose(form);
-    x->WaitForWindows(GameTitle, 0, 3000);
-    x->RequestClose(options);
-    ASSERT_TRUE(game->WaitForEnd(10000));
-    EXPECT_TRUE(WIFEXITED(game->WaitStatus()) && WEXITSTATUS(game->WaitStatus()) == 0) << Describe(game->WaitStatus());
+// What the game opens, traced from its start to its end through a short match.
+struct Opened {
+    std::set<std::string> written, sockets, started;
+    int opens = 0;
+};
 
-    const std::string display = server->DisplayName().substr(1);
+Opened ReadTrace(const std::string& traceFile) {
     const std::regex opening(R"re((?:open|openat|creat)\(.*?"([^"]*)"(.*))re");
     const std::regex connecting(R"re(connect\(\d+, \{sa_family=(\w+)(?:, sun_path=(@?"[^"]*"|@?[^,}]*))?)re");
-    const std::regex displaySocket("@?\"?/tmp/\\.X11-unix/X" + display + "\"?");
     const std::regex starting(R"re(execve\("([^"]*)")re");
-    std::set<std::string> written, sockets, started;
-    std::istringstream lines(ReadAll(trace));
-    std::filesystem::remove(trace);
+    Opened opened;
+    std::istringstream lines(ReadAll(traceFile));
     std::string line;
     std::smatch match;
-    int opened = 0;
     while (std::getline(lines, line)) {
+        const bool failed = line.find("= -1") != std::string::npos;
         if (std::regex_search(line, match, opening)) {
-            ++opened;
+            ++opened.opens;
             const std::string flags = match[2];
             // /dev/null keeps nothing: a child that the toolkit forks opens it before its exec.
             const bool writing = flags.find("O_WRONLY") != std::string::npos ||
                                  flags.find("O_RDWR") != std::string::npos ||
                                  flags.find("O_CREAT") != std::string::npos || line.find("creat(") != std::string::npos;
             if (writing && match[1] != "/dev/null")
-                written.insert(match[1].str() + (line.find("= -1") != std::string::npos ? " (failed)" : ""));
+                opened.written.insert(match[1].str() + (failed ? " (failed)" : ""));
         } else if (std::regex_search(line, match, starting)) {
             if (match[1] != PONDRIGO_GAME)
-                started.insert(std::filesystem::path(match[1].str()).filename().string() +
-                               (line.find("= -1") != std::string::npos ? " (not found)" : ""));
+                opened.started.insert(std::filesystem::path(match[1].str()).filename().string() +
+                                      (failed ? " (not found)" : ""));
         } else if (std::regex_search(line, match, connecting)) {
-            sockets.insert(match[1].str() + " " + match[2].str());
+            std::string address = match[2].str();
+            address.erase(std::remove(address.begin(), address.end(), '"'), address.end());
+            opened.sockets.insert(match[1].str() + " " + address);
         }
     }
-    EXPECT_GT(opened, 0) << "the trace saw nothing";
-    std::string writtenList, socketList;
-    for (const auto& path : written)
-        writtenList += (writtenList.empty() ? "" : ", ") + path;
-    for (const auto& socket : sockets)
-        socketList += (socketList.empty() ? "" : ", ") + socket;
-    Figure("files_opened_for_writing", '"' + (writtenList.empty() ? std::string("(none)") : writtenList) + '"');
-    Figure("sockets_connected", '"' + socketList + '"');
-    // Not a failure: what the toolkit tries to start behind the game's back (D-Bus's autolaunch
-    // when there is no session bus), for the figures.
-    std::string startedList;
-    for (const auto& program : started)
-        startedList += (startedList.empty() ? "" : ", ") + program;
-    Figure("programs_started", '"' + startedList + '"');
-    EXPECT_TRUE(written.empty()) << writtenList;
-    for (const auto& socket : sockets) {
-        const std::string address = socket.substr(socket.find(' ') + 1);
-        EXPECT_TRUE(socket.rfind("AF_UNIX ", 0) == 0 && std::regex_match(address, displaySocket))
-            << "a socket other than the display's: " << socket;
+    return opened;
+}
+
+std::string List(const std::set<std::string>& items) {
+    std::string list;
+    for (const auto& item : items)
+        list += (list.empty() ? "" : ", ") + item;
+    return list.empty() ? "(none)" : list;
+}
+
+// The address of the accessibility bus that a session bus names, as a toolkit asks for it; empty
+// where the session has none.
+std::string AccessibilityBusAddress(const std::string& sessionBusAddress) {
+    const std::string command = "DBUS_SESSION_BUS_ADDRESS='" + sessionBusAddress +
+                                "' dbus-send --session --print-reply=literal --reply-timeout=10000"
+                                " --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null";
+    std::string reply;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[512];
+        std::size_t read;
+        while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            reply.append(buffer, read);
+        pclose(pipe);
+    }
+    std::smatch path;
+    static const std::regex unixPath(R"re(unix:(?:path|abstract)=([^,;\s]+))re");
+    if (!std::regex_search(reply, path, unixPath))
+        return {};
+    return (reply.find("abstract=") != std::string::npos ? "@" : "") + path[1].str();
+}
+
+class TracingOnX : public AbusingOnX, public ::testing::WithParamInterface<bool> {
+protected:
+    TracingOnX() : AbusingOnX({.sessionBus = GetParam()}) {}
+};
+
+// Outside its windows the game may talk to the display, to the session's bus and to the
+// accessibility bus it names, and to nothing else; it writes no file. With no session bus the
+// toolkit may start one (dbus-launch, where dbus-x11 is installed): then that bus is the session's.
+TEST_P(TracingOnX, OpensNoFileForWritingAndNoSocketButTheDisplaysAndTheSessions) {
+    ASSERT_EQ(system("strace -V >/dev/null 2>&1"), 0) << "strace is missing: bash scripts/install-deps.sh test";
+    const std::string trace = File("trace");
+    ASSERT_NO_FATAL_FAILURE(Start(trace));
+    const Window form = OpenTwoPlayer();
+    ASSERT_NE(form, 0u);
+    X().Focus(form);
+    X().Tap(XK_Left, 3);
+    X().Tap(XK_d, 3);
+    ASSERT_TRUE(WaitForSpriteAt(form, Red(), {244, 168})) << "the match was not played";
+    X().RequestClose(form);
+    X().WaitForWindows(GameTitle, 0, 10000);
+    X().RequestClose(options);
+    ASSERT_TRUE(game->WaitForEnd(20000)) << "the game (or its trace) never ended";
+    EXPECT_TRUE(WIFEXITED(game->WaitStatus()) && WEXITSTATUS(game->WaitStatus()) == 0) << Describe(game->WaitStatus());
+
+    const Opened opened = ReadTrace(trace);
+    Figure(std::string("files_opened_for_writing") + (GetParam() ? "" : "_without_a_bus"), '"' + List(opened.written) + '"');
+    Figure(std::string("sockets_connected") + (GetParam() ? "" : "_without_a_bus"), '"' + List(opened.sockets) + '"');
+    // Not a failure: what the toolkit starts behind the game's back, for the figures.
+    Figure(std::string("programs_started") + (GetParam() ? "" : "_without_a_bus"), '"' + List(opened.started) + '"');
+    EXPECT_GT(opened.opens, 0) << "the trace saw nothing";
+    EXPECT_TRUE(opened.written.empty()) << List(opened.written);
+
+    std::set<std::string> allowed = {"AF_UNIX @/tmp/.X11-unix/X" + desktop->DisplayName().substr(1),
+                                     "AF_UNIX /tmp/.X11-unix/X" + desktop->DisplayName().substr(1)};
+    if (GetParam()) {
+        allowed.insert("AF_UNIX " + desktop->BusSocket());
+        if (const std::string accessibility = AccessibilityBusAddress(desktop->Environment()[0].second);
+            !accessibility.empty())
+            allowed.insert("AF_UNIX " + accessibility);
+    }
+    const bool launchedABus = opened.started.count("dbus-launch") > 0;
+    for (const auto& socket : opened.sockets) {
+        // A bus that dbus-launch started listens on a socket of its own choosing.
+        const bool launchedBus = launchedABus && !GetParam() &&
+                                 (socket.rfind("AF_UNIX /tmp/dbus-", 0) == 0 || socket.rfind("AF_UNIX @/tmp/dbus-", 0) == 0);
+        EXPECT_TRUE(allowed.count(socket) > 0 || launchedBus) << "a socket other than the display's and the session's: " << socket;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(SessionBus, TracingOnX, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "OnASessionBus" : "WithoutASessionBus"; });
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game_process.h"
 
+#include "temporary_directory.h"
 #include "x_session.h"
 
 #include <csignal>
@@ -18,12 +19,12 @@ GameProcess::GameProcess(const std::string& executable, const std::string& displ
 
 GameProcess::GameProcess(const std::vector<std::string>& command, const std::string& display,
                          const Environment& environment, const std::string& stderrFile) {
-    static const std::string runtimeDir = [] {
-        const auto dir = std::filesystem::temp_directory_path() / ("pondrigo-e2e-" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
-        std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
-        return dir.string();
-    }();
+    // One runtime directory for every program a test starts, as in one desktop session; gone
+    // with the test.
+    static const struct RuntimeDirectory {
+        std::string path = MakeTemporaryDirectory("runtime");
+        ~RuntimeDirectory() { RemoveTemporaryDirectory(path); }
+    } runtimeDir;
     std::vector<char*> argv;
     for (const std::string& word : command)
         argv.push_back(const_cast<char*>(word.c_str()));
@@ -34,9 +35,13 @@ GameProcess::GameProcess(const std::vector<std::string>& command, const std::str
     if (m_pid == 0) {
         setenv("DISPLAY", display.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
-        setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
-        for (const auto& [name, value] : environment)
-            setenv(name.c_str(), value.c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", runtimeDir.path.c_str(), 1);
+        for (const auto& [name, value] : environment) {
+            if (value.empty())
+                unsetenv(name.c_str());
+            else
+                setenv(name.c_str(), value.c_str(), 1);
+        }
         if (!stderrFile.empty()) {
             const int err = open(stderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             dup2(err, STDERR_FILENO);
@@ -48,7 +53,7 @@ GameProcess::GameProcess(const std::vector<std::string>& command, const std::str
 }
 
 GameProcess::~GameProcess() {
-    if (Running()) {
+    if (m_pid > 0 && Running()) {
         kill(m_pid, SIGKILL);
         waitpid(m_pid, nullptr, 0);
     }

@@ -44,4 +44,10 @@ Window OpenGameWindow(XSession& x, Window options, Point button, int loadMessage
     return opened;
 }
 
+void DriveGreenOntoRed(XSession& x, Window form) {
+    x.Focus(form);
+    x.Tap(XK_v, 38); // right from 120 to 3920 twips, above the red car
+    x.Tap(XK_c, 24); // and down from 120 to 2520, onto it
+}
+
 } // namespace e2e

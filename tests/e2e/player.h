@@ -30,4 +30,8 @@ bool AnswerMessageBox(XSession& x);
 Window OpenGameWindow(XSession& x, Window options, Point button, int loadMessages,
                       const std::function<void(int)>& whileMessageOpen = {});
 
+// Steers the green car of a two-player window from its start place down onto the red car's:
+// the next tick is a crash.
+void DriveGreenOntoRed(XSession& x, Window form);
+
 } // namespace e2e

@@ -34,6 +34,10 @@ std::vector<Point> FindSprite(const Shot& shot, const Sprite& sprite, int left, 
     return found;
 }
 
+Sprite LoadPicture(const std::string& name) {
+    return LoadSprite(std::string(PONDRIGO_SOURCE_DIR) + "/windows/pictures/" + name);
+}
+
 std::optional<Point> SpriteInWindow(XSession& x, Window window, const Sprite& sprite) {
     const Point origin = x.Origin(window);
     const auto found = FindSprite(x.Grab(origin.x, origin.y, 312, 213), sprite, 0, 0, 312, 213);

@@ -20,6 +20,8 @@ struct Sprite {
 };
 
 Sprite LoadSprite(const std::string& gifPath);
+// One of the game's own pictures, by its file name in windows/pictures/.
+Sprite LoadPicture(const std::string& name);
 
 // Every place in `area` (x, y, width, height on the screen) where all of the sprite's opaque
 // pixels show exactly its colours.

@@ -36,6 +36,8 @@ XvfbServer::XvfbServer() {
     if (pipe(pipeFds) != 0)
         throw std::runtime_error("pipe failed");
     m_pid = fork();
+    if (m_pid < 0)
+        throw std::runtime_error("fork failed");
     if (m_pid == 0) {
         close(pipeFds[0]);
         const std::string fd = std::to_string(pipeFds[1]);
@@ -49,8 +51,10 @@ XvfbServer::XvfbServer() {
     while (read(pipeFds[0], &c, 1) == 1 && c != '\n')
         number += c;
     close(pipeFds[0]);
-    if (number.empty())
-        throw std::runtime_error("Xvfb did not start");
+    if (number.empty()) {
+        waitpid(m_pid, nullptr, 0);
+        throw std::runtime_error("Xvfb did not start (package xvfb: bash scripts/install-deps.sh test)");
+    }
     m_display = ":" + number;
 }
 
@@ -166,6 +170,33 @@ void CollectTitled(Display* display, Window window, const std::string& title, st
 
 } // namespace
 
+namespace {
+void Describe(Display* display, Window window, int depth, std::string& out) {
+    Window root, parent, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count))
+        return;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(display, children[i], &a))
+            continue;
+        out += std::string(depth * 2, ' ') + std::to_string(children[i]) + " map=" + std::to_string(a.map_state) +
+               " wmstate=" + std::to_string(HasWmState(display, children[i])) + " " + std::to_string(a.width) + "x" +
+               std::to_string(a.height) + "+" + std::to_string(a.x) + "+" + std::to_string(a.y) + " '" +
+               TitleOf(display, children[i]) + "'\n";
+        Describe(display, children[i], depth + 1, out);
+    }
+    if (children)
+        XFree(children);
+}
+} // namespace
+
+std::string XSession::DescribeWindows() {
+    std::string out;
+    Describe(m_display, DefaultRootWindow(m_display), 0, out);
+    return out;
+}
+
 std::vector<Window> XSession::WindowsTitled(const std::string& title) {
     std::vector<Window> found;
     CollectTitled(m_display, DefaultRootWindow(m_display), title, found);
@@ -278,6 +309,48 @@ void XSession::Click(Point at) {
     XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
     XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
     XSync(m_display, False);
+}
+
+bool XSession::Ping(Window window, int ms) {
+    // The window's program answers _NET_WM_PING from its event loop, in the order its events
+    // came: an answer shows it has taken in everything sent to it before. The answer goes to
+    // the root window, to those that watch its structure, as this connection does meanwhile.
+    const Atom protocols = XInternAtom(m_display, "WM_PROTOCOLS", False);
+    const Atom ping = XInternAtom(m_display, "_NET_WM_PING", False);
+    const Window root = DefaultRootWindow(m_display);
+    XWindowAttributes rootAttributes;
+    XGetWindowAttributes(m_display, root, &rootAttributes);
+    XSelectInput(m_display, root, rootAttributes.your_event_mask | StructureNotifyMask);
+    const long serial = ++m_pings;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = protocols;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(ping);
+    event.xclient.data.l[1] = serial;
+    event.xclient.data.l[2] = static_cast<long>(window);
+    XSendEvent(m_display, window, False, NoEventMask, &event);
+    XSync(m_display, False);
+    const bool answered = WaitUntil(
+        [&] {
+            XEvent answer;
+            while (XCheckTypedWindowEvent(m_display, root, ClientMessage, &answer))
+                if (answer.xclient.message_type == protocols && static_cast<Atom>(answer.xclient.data.l[0]) == ping &&
+                    answer.xclient.data.l[1] == serial)
+                    return true;
+            return false;
+        },
+        ms);
+    XSelectInput(m_display, root, rootAttributes.your_event_mask);
+    XSync(m_display, False);
+    return answered;
+}
+
+bool XSession::Settle(Window window) {
+    // An answer is sent while the program is still taking in the events that came with the
+    // ping; what they start is done by the time it takes in the next one.
+    return Ping(window) && Ping(window);
 }
 
 void XSession::RequestClose(Window window) {

@@ -61,6 +61,7 @@ public:
 
     // Mapped windows whose title is exactly `title`: top-level, or inside a window manager's frames.
     std::vector<Window> WindowsTitled(const std::string& title);
+    std::string DescribeWindows();
     // Waits up to `ms` for exactly `count` such windows; returns them (or what there is).
     std::vector<Window> WaitForWindows(const std::string& title, std::size_t count, int ms);
     // The screen position of a window's client area.
@@ -83,6 +84,11 @@ public:
     // The keycode of a physical key by its XKB name ("AC03" for the key left of F's), or 0.
     unsigned int KeycodeNamed(const std::string& xkbName);
     void Click(Point at);
+    // A round trip through the event loop of the window's program (_NET_WM_PING): true once it
+    // has taken in everything this connection sent before, false if it did not answer in `ms`.
+    bool Ping(Window window, int ms = 10000);
+    // Two such round trips: what the events sent before have started is done.
+    bool Settle(Window window);
     // Asks a window to close the way its frame's close box does.
     void RequestClose(Window window);
 
@@ -92,6 +98,7 @@ public:
 
 private:
     Display* m_display = nullptr;
+    long m_pings = 0;
 };
 
 // Polls `done` every 5 ms for up to `ms`; true as soon as it holds.

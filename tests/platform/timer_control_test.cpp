@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 TEST(TimerControl, IntervalZeroNeverFires) {
@@ -41,25 +43,28 @@ TEST(TimerControl, TicksWhileEnabledOnly) {
 
 TEST(TimerControl, NoTickStartsWhileAnEarlierOneIsStillRunning) {
     int started = 0;
-    int nestedAttempts = 0;
+    int depth = 0;
+    int deepest = 0;
     platform::TimerControl* self = nullptr;
     platform::TimerControl timer(
         [&] {
             ++started;
-            // A tick that waits, as one does in a message box: the event loop goes on, and the
-            // timer is asked to tick again, both by Qt and directly.
-            ++nestedAttempts;
-            self->Tick();
-            QEventLoop wait;
-            QTimer::singleShot(60, &wait, &QEventLoop::quit);
-            wait.exec();
+            deepest = std::max(deepest, ++depth);
+            if (started == 1) {
+                // The first tick waits, as one does in a message box: the event loop goes on for
+                // longer than a period, so Qt's timer comes due inside it, and the timer is also
+                // asked to tick directly.
+                self->Tick();
+                QEventLoop wait;
+                QTimer::singleShot(platform::TimerControl::ShortestPeriod * 3, &wait, &QEventLoop::quit);
+                wait.exec();
+            }
+            --depth;
         },
         1, true);
     self = &timer;
-    QTRY_VERIFY_WITH_TIMEOUT(started >= 1, 2000);
-    EXPECT_EQ(started, 1) << "no second tick began inside the first";
-    QTRY_VERIFY_WITH_TIMEOUT(started >= 2, 2000); // once it has returned, ticks go on
-    EXPECT_GE(nestedAttempts, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(started >= 2, 5000); // once the first has returned, ticks go on
+    EXPECT_EQ(deepest, 1) << "a tick began inside another";
 }
 
 struct PaceCase {

@@ -145,11 +145,16 @@ TEST_F(StartUp, TheProgramEndsWithItsLastWindowNotBefore) {
     bool matchWentOn = false;
     const int exitCode = RunEventLoopWith([&] {
         options->close();
-        QTimer::singleShot(50, [&] {
-            QTest::keyRelease(&form, Qt::Key_Left);
-            matchWentOn = lastClosed.count() == 0 && form.isVisible() && form.Image1->left == 3860;
-            form.close();
-        });
+        // Queued behind whatever the close has posted, an end of the program among them if it
+        // wrongly ended it: the loop would then be gone before this runs.
+        QMetaObject::invokeMethod(
+            &form,
+            [&] {
+                QTest::keyRelease(&form, Qt::Key_Left);
+                matchWentOn = lastClosed.count() == 0 && form.isVisible() && form.Image1->left == 3860;
+                form.close();
+            },
+            Qt::QueuedConnection);
     });
     EXPECT_TRUE(matchWentOn) << "closing the options window leaves the match running";
     EXPECT_EQ(exitCode, 0);

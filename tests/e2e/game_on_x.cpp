@@ -1,0 +1,82 @@
+#include "game_on_x.h"
+
+#include <algorithm>
+
+namespace e2e {
+
+void GameOnX::SetUp() {
+    desktop = std::make_unique<XDesktop>(m_options);
+}
+
+void GameOnX::TearDown() {
+    game.reset();
+    desktop.reset();
+}
+
+void GameOnX::StartGame(const std::vector<std::string>& command, const GameProcess::Environment& environment,
+                        const std::string& stderrFile) {
+    GameProcess::Environment all = desktop->Environment();
+    all.insert(all.end(), environment.begin(), environment.end());
+    game = std::make_unique<GameProcess>(command, desktop->DisplayName(), all, stderrFile);
+    const auto windows = X().WaitForWindows(OptionsTitle, 1, 20000);
+    ASSERT_EQ(windows.size(), 1u) << "the options window did not appear; on the screen:\n" << X().DescribeWindows();
+    options = windows[0];
+    // Drawn, and so ready for the player: its red car shows.
+    ASSERT_TRUE(WaitUntil([&] { return SpriteAt(options, Red()).has_value(); }, 10000))
+        << "the options window was never drawn";
+}
+
+std::optional<Point> GameOnX::SpriteAt(Window window, const Sprite& sprite) {
+    return SpriteInWindow(X(), window, sprite);
+}
+
+bool GameOnX::WaitForSpriteAt(Window window, const Sprite& sprite, Point where, int ms) {
+    return WaitUntil([&] { return SpriteAt(window, sprite) == where; }, ms);
+}
+
+Window GameOnX::OpenOnePlayer() {
+    return OpenGameWindow(X(), options, OnePlayerButton, OnePlayerLoadMessages);
+}
+
+Window GameOnX::OpenTwoPlayer() {
+    return OpenGameWindow(X(), options, TwoPlayerButton, TwoPlayerLoadMessages);
+}
+
+void GameOnX::ExpectOnlyClosing(const std::vector<long>& motif) {
+    ASSERT_GE(motif.size(), 3u) << "no Motif hints";
+    if (motif[0] & 1) { // functions given
+        EXPECT_FALSE(motif[1] & 0x01) << "all functions";
+        EXPECT_FALSE(motif[1] & 0x08) << "minimize";
+        EXPECT_FALSE(motif[1] & 0x10) << "maximize";
+        EXPECT_TRUE(motif[1] & 0x20) << "close";
+    }
+    ASSERT_TRUE(motif[0] & 2) << "decorations given";
+    EXPECT_FALSE(motif[2] & 0x01) << "all decorations";
+    EXPECT_FALSE(motif[2] & 0x20) << "minimize button";
+    EXPECT_FALSE(motif[2] & 0x40) << "maximize button";
+}
+
+void GameOnX::ExpectFixedFrame(Window window) {
+    const SizeHints hints = X().NormalHints(window);
+    EXPECT_TRUE(hints.hasMin && hints.hasMax);
+    EXPECT_EQ(hints.minWidth, 312);
+    EXPECT_EQ(hints.minHeight, 213);
+    EXPECT_EQ(hints.maxWidth, 312);
+    EXPECT_EQ(hints.maxHeight, 213);
+    ExpectOnlyClosing(X().MotifHints(window));
+    const auto icons = X().IconSizes(window);
+    EXPECT_NE(std::find(icons.begin(), icons.end(), std::pair{32, 32}), icons.end());
+    EXPECT_NE(std::find(icons.begin(), icons.end(), std::pair{16, 16}), icons.end());
+}
+
+const Sprite& GameOnX::Red() {
+    static const Sprite red = LoadPicture("red_car.gif");
+    return red;
+}
+
+const Sprite& GameOnX::Green() {
+    static const Sprite green = LoadPicture("green_car.gif");
+    return green;
+}
+
+} // namespace e2e

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace e2e {
+
+// A new directory only its owner can enter, "pondrigo-<what>-XXXXXX" in the temporary directory.
+std::string MakeTemporaryDirectory(const std::string& what);
+// Removes it and all it holds; nothing happens for an empty path.
+void RemoveTemporaryDirectory(const std::string& path);
+
+} // namespace e2e
