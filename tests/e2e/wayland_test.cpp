@@ -51,6 +51,9 @@ struct ProtocolLog {
         std::string title;
         std::vector<std::pair<int, int>> configures;
         bool destroyed = false;
+        // Requests that the compositor activate the window (xdg-activation), which a compositor
+        // may take as a call for attention.
+        int activationRequests = 0;
     };
     std::vector<Window> toplevels;
     std::vector<int> keymapSizes;
@@ -68,8 +71,13 @@ struct ProtocolLog {
         static const std::regex destroyed(R"(-> xdg_toplevel@(\d+)\.destroy\(\))");
         static const std::regex keymap(R"(\] wl_keyboard@\d+\.keymap\(\d+, fd \d+, (\d+)\))");
         static const std::regex trace(R"(^\[\s*\d+\.\d+\])");
+        static const std::regex role(R"(-> xdg_wm_base@\d+\.get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\))");
+        static const std::regex toplevelOf(R"(-> xdg_surface@(\d+)\.get_toplevel\()");
+        static const std::regex activate(R"re(-> xdg_activation_v1@\d+\.activate\(".*", wl_surface@(\d+)\))re");
         ProtocolLog log;
         std::map<std::string, std::size_t> live; // object id -> index in toplevels
+        std::map<std::string, std::string> surfaceOf; // xdg_surface id -> wl_surface id
+        std::map<std::string, std::size_t> onSurface; // wl_surface id -> index in toplevels
         std::ifstream in(file);
         std::smatch m;
         for (std::string line; std::getline(in, line);) {
@@ -79,7 +87,14 @@ struct ProtocolLog {
                     log.otherLines.push_back(line);
             } else if (std::regex_search(line, m, created)) {
                 live[m[1]] = log.toplevels.size();
+                std::smatch of;
+                if (std::regex_search(line, of, toplevelOf) && surfaceOf.count(of[1]))
+                    onSurface[surfaceOf[of[1]]] = log.toplevels.size();
                 log.toplevels.push_back({});
+            } else if (std::regex_search(line, m, role)) {
+                surfaceOf[m[1]] = m[2];
+            } else if (std::regex_search(line, m, activate) && onSurface.count(m[1])) {
+                ++log.toplevels[onSurface[m[1]]].activationRequests;
             } else if (std::regex_search(line, m, titled) && live.count(m[1])) {
                 log.toplevels[live[m[1]]].title = m[2];
             } else if (std::regex_search(line, m, configured) && live.count(m[1])) {
@@ -243,6 +258,11 @@ TEST_P(OnAWaylandDesktop, TheOptionsWindowOpensAtItsSizeWithItsFourCars) {
 // same physical keys, which type Cyrillic letters there.
 TEST_P(OnAWaylandDesktop, TheLoadBoxesAreAnsweredAndTheCarsMoveByTheirKeysUnderEachLayout) {
     ASSERT_NO_FATAL_FAILURE(OpenTwoPlayer());
+    // A box answered is no reason to ask for attention: the compositor hands the options window
+    // the keyboard back by itself, and a request that lands once the focus has moved on makes
+    // sway mark the window urgent (a red title).
+    for (const auto& options : Log().Titled(OptionsTitle))
+        EXPECT_EQ(options.activationRequests, 0) << "the options window asked to be activated";
     struct Step {
         int key;
         const e2e::Sprite* car;
