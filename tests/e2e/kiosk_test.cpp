@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game_process.h"
+#include "temporary_directory.h"
 #include "x_session.h"
 
 #include <chrono>
@@ -59,9 +60,7 @@ bool IsRunning(int pid) {
 class OnAKioskCompositor : public ::testing::TestWithParam<Kiosk> {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/pondrigo-kiosk-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_runtimeDir = pattern;
+        m_runtimeDir = e2e::MakeTemporaryDirectory("kiosk");
         m_protocolLog = m_runtimeDir / "game-protocol.log";
         const std::string socket = "pondrigo-kiosk";
         if (GetParam().startsTheGame) {
@@ -105,8 +104,7 @@ protected:
         }
         m_game.reset();
         m_compositor.reset();
-        if (!m_runtimeDir.empty())
-            std::filesystem::remove_all(m_runtimeDir);
+        e2e::RemoveTemporaryDirectory(m_runtimeDir.string());
     }
 
     e2e::GameProcess::Environment Environment() const {
