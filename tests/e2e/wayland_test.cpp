@@ -54,6 +54,8 @@ struct ProtocolLog {
         // Requests that the compositor activate the window (xdg-activation), which a compositor
         // may take as a call for attention.
         int activationRequests = 0;
+        // The window geometries the game set, in order: the size it answered each configure with.
+        std::vector<std::pair<int, int>> geometries;
     };
     std::vector<Window> toplevels;
     std::vector<int> keymapSizes;
@@ -78,6 +80,8 @@ struct ProtocolLog {
         std::map<std::string, std::size_t> live; // object id -> index in toplevels
         std::map<std::string, std::string> surfaceOf; // xdg_surface id -> wl_surface id
         std::map<std::string, std::size_t> onSurface; // wl_surface id -> index in toplevels
+        std::map<std::string, std::size_t> ofRole;    // xdg_surface id -> index in toplevels
+        static const std::regex geometry(R"(-> xdg_surface@(\d+)\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\))");
         std::ifstream in(file);
         std::smatch m;
         for (std::string line; std::getline(in, line);) {
@@ -88,9 +92,14 @@ struct ProtocolLog {
             } else if (std::regex_search(line, m, created)) {
                 live[m[1]] = log.toplevels.size();
                 std::smatch of;
-                if (std::regex_search(line, of, toplevelOf) && surfaceOf.count(of[1]))
-                    onSurface[surfaceOf[of[1]]] = log.toplevels.size();
+                if (std::regex_search(line, of, toplevelOf)) {
+                    ofRole[of[1]] = log.toplevels.size();
+                    if (surfaceOf.count(of[1]))
+                        onSurface[surfaceOf[of[1]]] = log.toplevels.size();
+                }
                 log.toplevels.push_back({});
+            } else if (std::regex_search(line, m, geometry) && ofRole.count(m[1])) {
+                log.toplevels[ofRole[m[1]]].geometries.emplace_back(std::stoi(m[2]), std::stoi(m[3]));
             } else if (std::regex_search(line, m, role)) {
                 surfaceOf[m[1]] = m[2];
             } else if (std::regex_search(line, m, activate) && onSurface.count(m[1])) {
@@ -321,6 +330,66 @@ TEST_P(OnAWaylandDesktop, ClosingTheLastWindowEndsTheGame) {
     RecordProperty("ms_from_last_close_to_exit", static_cast<int>(ms.count()));
     std::printf("[ figure   ] %s: the game ended %lld ms after its last window was closed\n", GetParam().name,
                 static_cast<long long>(ms.count()));
+    EXPECT_EQ(Joined(Log().ProtocolComplaints()), "");
+}
+
+// The compositor's own maximize of one load box and fullscreen of the next: each box stays the
+// one window it was, is answered as ever, and the game goes on to its match.
+TEST_P(OnAWaylandDesktop, AMaximizedOrFullscreenLoadBoxIsAnsweredAndTheGameGoesOn) {
+    const auto options = Window(OptionsTitle);
+    ASSERT_TRUE(options.has_value());
+    m_desktop->Click({options->client.x + e2e::TwoPlayerButton.x, options->client.y + e2e::TwoPlayerButton.y});
+    void (WaylandDesktop::*const asks[])(const Toplevel&) = {&WaylandDesktop::Maximize, &WaylandDesktop::Fullscreen};
+    for (int message = 0; message < e2e::TwoPlayerLoadMessages; ++message) {
+        const auto box = e2e::WaitForToplevel(*m_desktop, BoxTitle, 10000);
+        ASSERT_TRUE(box.has_value()) << "load box " << message << " did not come";
+        if (message < 2) {
+            (m_desktop.get()->*asks[message])(*box);
+            ASSERT_TRUE(e2e::WaitUntil(
+                [&] {
+                    const auto boxes = Log().Titled(BoxTitle);
+                    return static_cast<int>(boxes.size()) > message &&
+                           std::any_of(boxes[message].configures.begin(), boxes[message].configures.end(),
+                                       [](const auto& size) { return size.first > 400 || size.second > 300; });
+                },
+                10000))
+                << "the compositor never asked load box " << message << " for another size";
+            // Maximized, a window must take exactly the size configured; the box takes it
+            // fullscreen too, its text and button centred in it.
+            std::pair<int, int> configured, answered;
+            EXPECT_TRUE(e2e::WaitUntil(
+                [&] {
+                    const auto boxes = Log().Titled(BoxTitle);
+                    if (static_cast<int>(boxes.size()) <= message || boxes[message].geometries.empty())
+                        return false;
+                    configured = boxes[message].configures.back();
+                    answered = boxes[message].geometries.back();
+                    return answered == configured;
+                },
+                5000))
+                << "load box " << message << " was configured " << configured.first << " x " << configured.second
+                << " and set its geometry to " << answered.first << " x " << answered.second;
+        }
+        // The player turns to the box where it now stands and answers it.
+        const auto now = e2e::WaitForToplevel(*m_desktop, BoxTitle, 5000);
+        ASSERT_TRUE(now.has_value()) << "load box " << message << " is gone";
+        m_desktop->Activate(*now);
+        m_desktop->TapKey(KEY_ENTER);
+        ASSERT_TRUE(e2e::WaitUntil(
+            [&] {
+                const auto boxes = Log().Titled(BoxTitle);
+                return !m_game->Running() ||
+                       std::count_if(boxes.begin(), boxes.end(), [](const auto& w) { return w.destroyed; }) > message;
+            },
+            5000))
+            << "load box " << message << " was not answered";
+        ASSERT_TRUE(m_game->Running()) << "the game ended at load box " << message << ":"
+                                       << Joined(Log().LastLines(15));
+    }
+    EXPECT_EQ(Log().Titled(BoxTitle).size(), static_cast<std::size_t>(e2e::TwoPlayerLoadMessages))
+        << "load boxes made anew";
+    EXPECT_TRUE(e2e::WaitForToplevel(*m_desktop, GameTitle, 10000).has_value())
+        << "the game window did not open after its load boxes";
     EXPECT_EQ(Joined(Log().ProtocolComplaints()), "");
 }
 
