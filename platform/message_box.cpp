@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFontMetrics>
+#include <QLayout>
+#include <QRect>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -33,10 +35,25 @@ protected:
         QMessageBox::showEvent(event);
         WidenForTheTitle();
     }
+    void resizeEvent(QResizeEvent* event) override {
+        QMessageBox::resizeEvent(event);
+        // Larger than its own fixed size only where a compositor has made it so (maximized or
+        // fullscreen on Wayland): the text and the button then keep their places in a box of
+        // that size, centred. The layout has already been fitted to the whole window; it is
+        // placed again rather than invalidated, which would have QMessageBox fix its size anew.
+        if (width() > maximumWidth() || height() > maximumHeight()) {
+            const QSize own = maximumSize().boundedTo(size());
+            layout()->setGeometry(QRect(QPoint((width() - own.width()) / 2, (height() - own.height()) / 2), own));
+        }
+    }
     bool event(QEvent* event) override {
         const bool handled = QMessageBox::event(event);
-        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::FontChange)
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::FontChange) {
             WidenForTheTitle();
+            // QMessageBox fixes its size anew on a layout request, and so may the title.
+            if (isVisible())
+                KeepFixedSize(*this);
+        }
         return handled;
     }
 
@@ -79,6 +96,7 @@ void MsgBox(QWidget* owner, const QString& text) {
     QEventLoop answered;
     QObject::connect(&box, &QDialog::finished, &answered, &QEventLoop::quit);
     box.show();
+    KeepFixedSize(box);
     answered.exec(QEventLoop::DialogExec);
 }
 

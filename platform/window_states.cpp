@@ -1,6 +1,7 @@
 #include "window_states.h"
 
 #include "display_server.h"
+#include "wayland_toplevel.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -16,56 +17,76 @@ bool OnWayland() {
     return CurrentDisplayServer() == DisplayServer::Wayland;
 }
 
-// Qt's Wayland frame offers maximize on every window, and a compositor that has been asked
-// for it configures the window maximized at the screen's size. A surface that then commits any
-// other size is a protocol error, which ends the program; and Qt sends no request to take the
-// maximize back before the compositor has answered it. So on Wayland the window leaves the
-// screen at once and comes back as a new surface, which starts in the normal state; the
-// compositor's answer then goes to a surface that no longer exists. Elsewhere the window
-// manager is simply told the normal state.
-class FixedSizeKeeper : public QObject {
+// On X11 a window manager that maximizes a fixed-size window is told the normal state again.
+class NormalStateKeeper : public QObject {
 public:
-    explicit FixedSizeKeeper(QWidget& window) : QObject(&window), m_window(window) {
-        QObject::connect(window.windowHandle(), &QWindow::windowStateChanged, this,
-                         [this](Qt::WindowState) { Check(); });
+    static constexpr const char* Name = "NormalStateKeeper";
+
+    explicit NormalStateKeeper(QWidget& window) : QObject(&window) {
+        setObjectName(Name);
+        QWindow* handle = window.windowHandle();
+        QObject::connect(handle, &QWindow::windowStateChanged, this, [handle](Qt::WindowState) {
+            constexpr Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+            const Qt::WindowStates states = handle->windowStates();
+            if (states & enlarged)
+                handle->setWindowStates(states & ~enlarged);
+        });
+    }
+};
+
+// On Wayland the compositor has the last word on a window's state and size: a kiosk compositor
+// fullscreens or maximizes every window it gets, and there is no taking that back. xdg-shell
+// lets a fullscreen surface be smaller than configured, but a maximized one must take exactly
+// the configured size. Qt 6.4 bounds every configured size by the window's own largest size,
+// so a fixed-size window would commit its fixed size while maximized: a protocol error that
+// ends the program. So the window's own limit is lifted and it takes whatever size the
+// compositor configures, showing its client area centred in it (see Form), while the
+// compositor is still told the fixed size: it then floats the window, offers no maximize and
+// does not let the player resize it, as before. The window stays one surface throughout.
+class ConfiguredSizeTaker : public QObject {
+public:
+    explicit ConfiguredSizeTaker(QWidget& window) : QObject(&window), m_window(window) {
+        QWindow* handle = window.windowHandle();
+        // Each show makes a new toplevel, which Qt tells its own limits and links to the
+        // application's focus changes.
+        QObject::connect(handle, &QWindow::visibleChanged, this, [this](bool visible) {
+            if (!visible)
+                return;
+            Apply();
+            StopActivationRequestsOnFocusChanges();
+        });
+        setObjectName(Name);
+        Apply();
+        StopActivationRequestsOnFocusChanges();
+    }
+
+    static constexpr const char* Name = "ConfiguredSizeTaker";
+
+    // A widget that fixes its size (QWidget::setFixedSize) sets its window's limit again,
+    // without a signal.
+    void Apply() {
+        QWindow* handle = m_window.windowHandle();
+        handle->setMaximumSize({QWIDGETSIZE_MAX, QWIDGETSIZE_MAX});
+        if (handle->isVisible())
+            TellCompositorFixedSize(*handle, m_window.maximumSize());
     }
 
 private:
-    void Check() {
-        QWindow* handle = m_window.windowHandle();
-        const Qt::WindowStates states = handle->windowStates();
-        constexpr Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
-        if (!(states & enlarged))
-            return;
-        if (!OnWayland()) {
-            handle->setWindowStates(states & ~enlarged);
-            return;
-        }
-        if (m_renewing)
-            return;
-        m_renewing = true;
-        // Not from inside the state change: the frame that asked is still handling its click.
-        QTimer::singleShot(0, this, [this] {
-            m_renewing = false;
-            if (!m_window.isVisible())
-                return;
-            m_window.hide();
-            m_window.windowHandle()->setWindowStates(Qt::WindowNoState);
-            m_window.show();
-            m_window.raise();
-            m_window.activateWindow();
-        });
-    }
-
     QWidget& m_window;
-    bool m_renewing = false;
 };
 
 } // namespace
 
 void KeepFixedSize(QWidget& window) {
     window.winId();
-    new FixedSizeKeeper(window);
+    if (!OnWayland()) {
+        if (!window.findChild<QObject*>(NormalStateKeeper::Name, Qt::FindDirectChildrenOnly))
+            new NormalStateKeeper(window);
+    } else if (QObject* keeper = window.findChild<QObject*>(ConfiguredSizeTaker::Name, Qt::FindDirectChildrenOnly)) {
+        static_cast<ConfiguredSizeTaker*>(keeper)->Apply();
+    } else {
+        new ConfiguredSizeTaker(window);
+    }
 }
 
 void KeepOnScreen(QWidget& window) {

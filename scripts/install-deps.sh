@@ -19,6 +19,8 @@ play=(
     pkg-config             # finds xkbcommon for CMake
     qt6-base-dev           # Qt Widgets; brings the xcb platform and the GIF and PNG readers
     qt6-wayland            # the game on a Wayland desktop
+    qt6-base-private-dev   # Qt's Wayland window, to tell the compositor the fixed size
+    libwayland-dev libwayland-bin wayland-protocols # the xdg-shell requests that carry it
     libx11-dev             # the X11 calls: detectable auto-repeat, the end when the X server goes
     libxkbcommon-dev libxkbcommon-x11-dev # reading a key's letter from the keymap, X11's live one
     xkb-data               # the US keymap that keys are read against on Wayland
@@ -32,9 +34,11 @@ test=(
     libxdamage-dev            # the play benchmark sees the game's first frame drawn
     x11-xkb-utils             # setxkbmap: the keyboard layout tests set layouts on Xvfb
     openbox                   # the window manager tests
-    weston                    # the Wayland tests' compositor
+    weston                    # the Wayland tests' and the kiosk tests' compositor
+    sway grim                 # the Wayland tests' second compositor and its screenshots
+    cage                      # the kiosk tests' second compositor
     strace                    # the abuse tests list what the game opens
-    dbus-daemon               # the play benchmark's session bus, as on a desktop
+    dbus-daemon               # the real-server tests' session bus, as on a desktop (dbus-send with it)
     desktop-file-utils appstream # validate the desktop entry and the metainfo
     binutils-mingw-w64-i686   # windres compiles the Windows version record for its test
     dpkg-dev file             # cpack's Debian package (.ci/run): dependencies, stripping
