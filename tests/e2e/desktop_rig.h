@@ -37,8 +37,9 @@ class DesktopRig {
 public:
     virtual ~DesktopRig() = default;
 
-    // What the game needs to open its windows here.
+    // What the game needs to open its windows here, and the file its standard error goes to.
     virtual GameProcess::Environment ClientEnvironment() const = 0;
+    virtual std::string ClientLog() const = 0;
 
     virtual std::vector<DesktopWindow> Windows() = 0;
     // A click of the left button at a point of the screen.

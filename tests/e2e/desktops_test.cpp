@@ -3,16 +3,19 @@
 // compositor takes as from real devices, and seen through the compositor's own screenshots.
 // Qt and gtest first: the X11 headers define Status, Bool and None.
 #include <QCoreApplication>
+#include <QDBusMessage>
 
 #include <gtest/gtest.h>
 
 #include "kwin_rig.h"
+#include "mutter_rig.h"
 
 #include "desktop_rig.h"
 #include "game_process.h"
 #include "player.h"
 #include "sprites.h"
 
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -32,6 +35,7 @@ struct Desktop {
 
 const Desktop Desktops[] = {
     {"KWin", [] { return std::make_unique<e2e::KWinRig>(); }},
+    {"mutter", [] { return std::make_unique<e2e::MutterRig>(); }},
 };
 
 // A key and where it takes a car: the arrows take the red car one step (100 twips, 6.67
@@ -59,7 +63,7 @@ protected:
     void SetUp() override {
         desktop = GetParam().start();
         game = std::make_unique<e2e::GameProcess>(std::vector<std::string>{PONDRIGO_GAME}, "",
-                                                  desktop->ClientEnvironment(), stderrFile);
+                                                  desktop->ClientEnvironment(), desktop->ClientLog());
         ASSERT_TRUE(e2e::WaitUntil([&] { return desktop->WindowTitled(OptionsTitle).has_value(); }, 20000))
             << "the options window did not appear";
     }
@@ -151,7 +155,6 @@ protected:
     }
 
     static inline e2e::Sprite red, green;
-    const std::string stderrFile = "/dev/null";
     std::unique_ptr<e2e::DesktopRig> desktop;
     std::unique_ptr<e2e::GameProcess> game;
 };

@@ -54,9 +54,7 @@ std::string FindWindow(const DesktopWindow& window) {
 } // namespace
 
 KWinRig::KWinRig() {
-    m_dir = std::filesystem::temp_directory_path() / ("pondrigo-kwin-" + std::to_string(getpid()));
     std::filesystem::create_directories(m_dir / "home" / ".config");
-    std::filesystem::permissions(m_dir, std::filesystem::perms::owner_all);
     m_socket = "pondrigo-kwin";
     // The packaged binary carries a file capability that a container refuses to grant ("Operation
     // not permitted"); a copy has none and runs the same.
@@ -103,8 +101,6 @@ KWinRig::~KWinRig() {
         wl_display_disconnect(m_display);
     m_kwin.reset();
     m_bus.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(m_dir, ignored);
 }
 
 GameProcess::Environment KWinRig::ClientEnvironment() const {

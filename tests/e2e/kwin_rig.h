@@ -10,6 +10,7 @@
 
 #include "compositor_process.h"
 #include "desktop_rig.h"
+#include "temporary_directory.h"
 
 #include <filesystem>
 #include <memory>
@@ -26,6 +27,7 @@ public:
     ~KWinRig() override;
 
     GameProcess::Environment ClientEnvironment() const override;
+    std::string ClientLog() const override { return (m_dir / "game.log").string(); }
     std::vector<DesktopWindow> Windows() override;
     void Click(Point at) override;
     void Tap(unsigned key) override;
@@ -42,7 +44,8 @@ public:
 private:
     void Flush();
 
-    std::filesystem::path m_dir;
+    TemporaryDirectory m_scratch{"pondrigo-kwin"};
+    const std::filesystem::path m_dir = m_scratch.Path();
     std::string m_socket;
     std::unique_ptr<PrivateBus> m_bus;
     std::unique_ptr<CompositorProcess> m_kwin;

@@ -37,9 +37,13 @@ PrivateBus::PrivateBus(const std::filesystem::path& dir, const std::string& name
         [&] {
             if (!std::filesystem::exists(socket))
                 return false;
-            return QDBusConnection::connectToBus(QString::fromStdString(m_address), m_connectionName).isConnected();
+            if (QDBusConnection::connectToBus(QString::fromStdString(m_address), m_connectionName).isConnected())
+                return true;
+            // A failed connection stays under its name: it goes, so that the next try is a new one.
+            QDBusConnection::disconnectFromBus(m_connectionName);
+            return false;
         },
-        10000);
+        20000);
     if (!up)
         throw std::runtime_error("dbus-daemon did not start (is the dbus-daemon package installed?)");
 }
