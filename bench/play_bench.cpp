@@ -10,8 +10,12 @@
 //   key to pixels     XTest key release to the first screen grab that shows the car moved
 //   CPU               over 10 s of a two-player and of a one-player match at the game's own
 //                     pace (the real clock), and of the floors standing idle
-// Run: build/default/bench/play_bench [rounds]   (41 rounds unless told)
+// Then the same start-up and memory rows for the game and the floors on sway (headless, as the
+// Wayland tests run it), where the first frame is the moment sway maps the window: a Wayland
+// window shows with its first committed frame.
+// Run: build/default/bench/play_bench [rounds] [x11|sway]   (41 rounds and both unless told)
 #include "desktop_session.h"
+#include "sway_rows.h"
 #include "game_process.h"
 #include "player.h"
 #include "sprites.h"
@@ -246,10 +250,53 @@ void Row(const std::string& what, const std::string& game, const std::string& fa
                 fairRatio.c_str(), bare.c_str(), bareRatio.c_str());
 }
 
+void PrintTableHead() {
+    Row("measure", "game", "fair floor", "game/fair", "bare window", "game/bare");
+    std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(24, '-').c_str(),
+                std::string(24, '-').c_str(), std::string(20, '-').c_str(), std::string(24, '-').c_str(),
+                std::string(20, '-').c_str());
+}
+
+void PrintSwayRows(int rounds, const bench::SessionBus& bus) {
+    constexpr int MemoryRounds = 5;
+    const std::vector<std::string> programs[3] = {{PONDRIGO_GAME}, {FLOOR_WINDOW, "start"}, {FLOOR_WINDOW, "bare"}};
+    const bench::SwayFigures sway = bench::MeasureOnSway(programs, rounds, MemoryRounds, bus);
+    std::printf("\nOn sway 1.7 (headless, pixman): start-up %d rounds, the order reversed every round; peak RSS "
+                "%d rounds.\n\n",
+                rounds, MemoryRounds);
+    if (!sway.failure.empty()) {
+        std::printf("No figures on sway: %s\n", sway.failure.c_str());
+        return;
+    }
+    PrintTableHead();
+    const auto& f = sway.firstFrameMs;
+    Row("sway: start-up to first frame, wall", Spread(f[0], 1, " ms"), Spread(f[1], 1, " ms"),
+        Spread(Ratios(f[0], f[1]), 2, ""), Spread(f[2], 1, " ms"), Spread(Ratios(f[0], f[2]), 2, ""));
+    const auto& m = sway.peakMib;
+    Row("sway: peak RSS (game: 3 windows, 5 boxes)", Spread(m[0], 1, " MiB"), Spread(m[1], 1, " MiB"),
+        Spread(Ratios(m[0], m[1]), 2, ""), Spread(m[2], 1, " MiB"), Spread(Ratios(m[0], m[2]), 2, ""));
+}
+
+int RunOnX11(int rounds, const bench::SessionBus& bus);
+
 } // namespace
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 41;
+    const std::string only = argc > 2 ? argv[2] : "";
+    bench::SessionBus bus;
+    if (only != "sway") {
+        if (const int status = RunOnX11(rounds, bus); status != 0)
+            return status;
+    }
+    if (only != "x11")
+        PrintSwayRows(rounds, bus);
+    return 0;
+}
+
+namespace {
+
+int RunOnX11(int rounds, const bench::SessionBus& bus) {
 
     std::vector<double> loops;
     for (int i = 0; i < 21; ++i) {
@@ -259,7 +306,6 @@ int main(int argc, char** argv) {
     }
 
     e2e::XvfbServer server;
-    bench::SessionBus bus;
     e2e::XSession x(server.DisplayName());
     int damageEvents = 0, damageErrors = 0;
     if (!XDamageQueryExtension(x.display(), &damageEvents, &damageErrors)) {
@@ -333,10 +379,7 @@ int main(int argc, char** argv) {
     std::printf("Start-up: %d rounds, the three programs in turn, the order reversed every round. Peak RSS: %d "
                 "rounds.\nMedian (25th-75th percentile); a ratio is the median of each round's ratio.\n\n",
                 rounds, MemoryRounds);
-    Row("measure", "game", "fair floor", "game/fair", "bare window", "game/bare");
-    std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(24, '-').c_str(),
-                std::string(24, '-').c_str(), std::string(20, '-').c_str(), std::string(24, '-').c_str(),
-                std::string(20, '-').c_str());
+    PrintTableHead();
     struct StartupRow {
         const char* what;
         double Startup::*member;
@@ -363,3 +406,5 @@ int main(int argc, char** argv) {
         CpuOver10s(bareCpu) + " idle", "-");
     return 0;
 }
+
+} // namespace

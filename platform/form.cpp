@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace platform {
 
 Form::Form(const QString& caption, QColor background) : QWidget(nullptr), m_background(background) {
@@ -34,6 +36,10 @@ void Form::Show() {
     if (!m_loaded) {
         m_loading = true;
         CreateControls();
+        // New controls stand at their design-time places, as in a client area at the window's
+        // corner.
+        m_controlsOrigin = QPoint();
+        PlaceControls(ClientOrigin());
         TakeTheKeyboard();
         CentreOnScreen();
         m_loaded = true;
@@ -57,7 +63,25 @@ void Form::CentreOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    // A window last shown maximized or fullscreen by a compositor comes back at its own size,
+    // in the normal state.
+    if (!isVisible())
+        setWindowState(Qt::WindowNoState);
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, minimumSize(), screen->availableGeometry()));
+}
+
+QPoint Form::ClientOrigin() const {
+    const QSize client = minimumSize();
+    return {std::max(0, (width() - client.width()) / 2), std::max(0, (height() - client.height()) / 2)};
+}
+
+void Form::PlaceControls(QPoint origin) {
+    const QPoint shift = origin - m_controlsOrigin;
+    m_controlsOrigin = origin;
+    if (shift.isNull())
+        return;
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        control->move(control->pos() + shift);
 }
 
 void Form::TakeTheKeyboard() {
@@ -112,12 +136,17 @@ void Form::MsgBox(const QString& text) {
 void Form::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), m_background);
+    painter.translate(ClientOrigin());
     // Back to front; smoothing stays off, so pixel art stays sharp at any screen scale.
     const std::vector<const PictureControl*> pictures = Pictures();
     for (auto it = pictures.rbegin(); it != pictures.rend(); ++it) {
         if (*it)
             painter.drawPixmap(TwipsToPixels((*it)->left, (*it)->top), (*it)->Picture());
     }
+}
+
+void Form::resizeEvent(QResizeEvent*) {
+    PlaceControls(ClientOrigin());
 }
 
 void Form::keyReleaseEvent(QKeyEvent* event) {

@@ -16,7 +16,8 @@ namespace platform {
 
 // A window of the game: a fixed frame with a caption, the program icon and a close box but
 // no minimize or maximize button, a client area of 4680 x 3195 twips, centred on the screen
-// whenever it is loaded.
+// whenever it is loaded. Where a compositor makes the window larger than that (Wayland), the
+// client area stays its size, centred in the window, which is filled with its background.
 //
 // A window exists once and is loaded and unloaded over its life: Show() loads it if needed
 // (controls created at their design-time places, Form_Load run to its end) and then displays
@@ -52,12 +53,16 @@ protected:
     void MsgBox(const QString& text);
 
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void TakeTheKeyboard();
     void CentreOnScreen();
+    // Where the client area's top-left corner stands in the window as it is now sized.
+    QPoint ClientOrigin() const;
+    void PlaceControls(QPoint origin);
     void Unload();
 
     QColor m_background;
@@ -66,6 +71,8 @@ private:
     int m_handlersRunning = 0;
     bool m_closeWaiting = false;
     bool m_keepingFixedSize = false;
+    // Where the controls now stand, as ClientOrigin() was when they were last placed.
+    QPoint m_controlsOrigin;
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "window_states.h"
 
+#include "wayland_toplevel.h"
+
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
@@ -14,56 +16,71 @@ bool OnWayland() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-// Qt's Wayland frame offers maximize on every window, and a compositor that has been asked
-// for it configures the window maximized at the screen's size. A surface that then commits any
-// other size is a protocol error, which ends the program; and Qt sends no request to take the
-// maximize back before the compositor has answered it. So on Wayland the window leaves the
-// screen at once and comes back as a new surface, which starts in the normal state; the
-// compositor's answer then goes to a surface that no longer exists. Elsewhere the window
-// manager is simply told the normal state.
-class FixedSizeKeeper : public QObject {
+// On X11 a window manager that maximizes a fixed-size window is told the normal state again.
+class NormalStateKeeper : public QObject {
 public:
-    explicit FixedSizeKeeper(QWidget& window) : QObject(&window), m_window(window) {
-        QObject::connect(window.windowHandle(), &QWindow::windowStateChanged, this,
-                         [this](Qt::WindowState) { Check(); });
+    explicit NormalStateKeeper(QWidget& window) : QObject(&window) {
+        QWindow* handle = window.windowHandle();
+        QObject::connect(handle, &QWindow::windowStateChanged, this, [handle](Qt::WindowState) {
+            constexpr Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+            const Qt::WindowStates states = handle->windowStates();
+            if (states & enlarged)
+                handle->setWindowStates(states & ~enlarged);
+        });
+    }
+};
+
+// On Wayland the compositor has the last word on a window's state and size: a kiosk compositor
+// fullscreens or maximizes every window it gets, and there is no taking that back. xdg-shell
+// lets a fullscreen surface be smaller than configured, but a maximized one must take exactly
+// the configured size. Qt 6.4 bounds every configured size by the window's own largest size,
+// so a fixed-size window would commit its fixed size while maximized: a protocol error that
+// ends the program. So the window's own limit is lifted and it takes whatever size the
+// compositor configures, showing its client area centred in it (see Form), while the
+// compositor is still told the fixed size: it then floats the window, offers no maximize and
+// does not let the player resize it, as before. The window stays one surface throughout.
+class ConfiguredSizeTaker : public QObject {
+public:
+    explicit ConfiguredSizeTaker(QWidget& window) : QObject(&window), m_window(window) {
+        QWindow* handle = window.windowHandle();
+        // Each show makes a new toplevel, which Qt tells its own limits.
+        QObject::connect(handle, &QWindow::visibleChanged, this, [this](bool visible) {
+            if (visible)
+                Apply();
+        });
+        // A widget that fixes its size again (a message box fitting its text) sets the limit anew.
+        QObject::connect(handle, &QWindow::maximumWidthChanged, this, [this] { Apply(); });
+        QObject::connect(handle, &QWindow::maximumHeightChanged, this, [this] { Apply(); });
+        Apply();
     }
 
 private:
-    void Check() {
+    static QSize Unbounded() { return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}; }
+
+    void Apply() {
+        // Lifting the limit signals its change.
+        if (m_applying)
+            return;
+        m_applying = true;
         QWindow* handle = m_window.windowHandle();
-        const Qt::WindowStates states = handle->windowStates();
-        constexpr Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
-        if (!(states & enlarged))
-            return;
-        if (!OnWayland()) {
-            handle->setWindowStates(states & ~enlarged);
-            return;
-        }
-        if (m_renewing)
-            return;
-        m_renewing = true;
-        // Not from inside the state change: the frame that asked is still handling its click.
-        QTimer::singleShot(0, this, [this] {
-            m_renewing = false;
-            if (!m_window.isVisible())
-                return;
-            m_window.hide();
-            m_window.windowHandle()->setWindowStates(Qt::WindowNoState);
-            m_window.show();
-            m_window.raise();
-            m_window.activateWindow();
-        });
+        handle->setMaximumSize(Unbounded());
+        if (handle->isVisible())
+            TellCompositorFixedSize(*handle, m_window.maximumSize());
+        m_applying = false;
     }
 
     QWidget& m_window;
-    bool m_renewing = false;
+    bool m_applying = false;
 };
 
 } // namespace
 
 void KeepFixedSize(QWidget& window) {
     window.winId();
-    new FixedSizeKeeper(window);
+    if (OnWayland())
+        new ConfiguredSizeTaker(window);
+    else
+        new NormalStateKeeper(window);
 }
 
 void KeepOnScreen(QWidget& window) {

@@ -4,8 +4,11 @@ class QWidget;
 
 namespace platform {
 
-// Keeps a fixed-size window out of the maximized and full-screen states, whatever asks for
-// them: a frame's button, a window manager or a compositor. Call once the window has been shown.
+// Keeps a fixed-size window what it is, whatever maximizes or fullscreens it: a frame's button,
+// a window manager or a compositor. On X11 the window manager is told the normal state; on
+// Wayland, where the compositor decides, the window takes the size the compositor configures
+// and stays one surface, the compositor still told its fixed size. Call once the window has
+// been shown.
 void KeepFixedSize(QWidget& window);
 
 // Brings a window back as soon as anything minimizes it. For a modal box: minimized, it

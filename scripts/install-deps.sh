@@ -7,11 +7,11 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config dpkg-dev file
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev fonts-dejavu-core
+    qt6-base-dev qt6-base-private-dev fonts-dejavu-core
     libx11-dev libxtst-dev libxdamage-dev libxkbcommon-dev libxkbcommon-x11-dev
     x11-xkb-utils xkb-data
     dbus-daemon
-    xvfb openbox weston qt6-wayland
+    xvfb openbox weston qt6-wayland sway grim libwayland-dev libwayland-bin wayland-protocols
     desktop-file-utils appstream
     binutils-mingw-w64-i686
     clang libclang-rt-14-dev strace

@@ -32,7 +32,10 @@ GameProcess::GameProcess(const std::vector<std::string>& command, const std::str
     if (m_pid < 0)
         throw std::runtime_error("fork failed");
     if (m_pid == 0) {
-        setenv("DISPLAY", display.c_str(), 1);
+        if (display.empty())
+            unsetenv("DISPLAY");
+        else
+            setenv("DISPLAY", display.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
         for (const auto& [name, value] : environment)

@@ -12,7 +12,8 @@ class GameProcess {
 public:
     using Environment = std::vector<std::pair<std::string, std::string>>;
 
-    // The program alone. `environment` is set last: another Qt platform, say.
+    // The program alone. `environment` is set last: another Qt platform, say. An empty
+    // `display` leaves the program without one (a Wayland client).
     GameProcess(const std::string& executable, const std::string& display, const Environment& environment = {});
     // A command line (a program with its arguments, looked up on PATH when it has no slash),
     // its standard error written to `stderrFile` when one is given.

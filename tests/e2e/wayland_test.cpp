@@ -1,25 +1,26 @@
-// The game on a Wayland compositor: weston, nested in Xvfb through its X11 back end, so that
-// XTest input reaches it. What the compositor shows is read from its scene graph (weston's
-// debug protocol).
+// The real game on Wayland compositors, each started by the test, played as a player plays it:
+// clicks, keys by their place on the keyboard, and nothing checked but what the compositor
+// shows (its windows and the screen's pixels) and what the game says to it (its own protocol
+// log, WAYLAND_DEBUG, which shows every window the game makes and every size the compositor
+// asks of it).
 // gtest first: the X11 headers define None, which gtest uses as a name.
 #include <gtest/gtest.h>
 
 #include "game_process.h"
 #include "player.h"
-#include "x_session.h"
+#include "sprites.h"
+#include "wayland_desktop.h"
 
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
-
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <regex>
+#include <sstream>
 
-#include <sys/wait.h>
+#include <linux/input-event-codes.h>
 #include <unistd.h>
 
 namespace {
@@ -27,261 +28,361 @@ namespace {
 using e2e::BoxTitle;
 using e2e::GameTitle;
 using e2e::OptionsTitle;
+using e2e::Point;
+using e2e::Toplevel;
+using e2e::WaylandDesktop;
 
-// Qt's own frame on Wayland: 3 pixels round the window and a 30-pixel title bar; maximize is
-// the middle one of the three buttons at the title bar's right end.
-constexpr int FrameLeft = 3, FrameTop = 30, FrameWidth = 6, FrameHeight = 33;
-constexpr e2e::Point MaximizeButton{278, 15};
-constexpr e2e::Point CloseButton{301, 15};
+namespace fs = std::filesystem;
 
-class Weston {
-public:
-    explicit Weston(const std::string& display) {
-        m_runtimeDir = std::filesystem::temp_directory_path() / ("pondrigo-weston-" + std::to_string(getpid()));
-        std::filesystem::create_directories(m_runtimeDir);
-        std::filesystem::permissions(m_runtimeDir, std::filesystem::perms::owner_all);
-        m_socket = "pondrigo-" + std::to_string(getpid());
-        // No panel: its launcher would start a terminal where a click meant for the game lands
-        // while a window is being placed anew.
-        const std::string config = (m_runtimeDir / "weston.ini").string();
-        std::ofstream(config) << "[shell]\npanel-position=none\n";
-        m_pid = fork();
-        if (m_pid == 0) {
-            setenv("DISPLAY", display.c_str(), 1);
-            setenv("XDG_RUNTIME_DIR", m_runtimeDir.c_str(), 1);
-            const std::string socket = "--socket=" + m_socket;
-            const std::string configOption = "--config=" + config;
-            execlp("weston", "weston", "--backend=x11-backend.so", "--use-pixman", socket.c_str(), "--width=800",
-                   "--height=560", "--idle-time=0", "--debug", configOption.c_str(), "--log=/dev/null",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        // Ready once it answers on its debug protocol.
-        e2e::WaitUntil([&] { return SceneGraph().find("Output") != std::string::npos; }, 20000);
-    }
-    ~Weston() {
-        kill(m_pid, SIGTERM);
-        waitpid(m_pid, nullptr, 0);
-        std::filesystem::remove_all(m_runtimeDir);
-    }
+struct Desktop {
+    const char* name;
+    std::unique_ptr<WaylandDesktop> (*start)();
+};
+const Desktop Desktops[] = {{"sway", e2e::StartSway}, {"weston", e2e::StartWeston}};
+void PrintTo(const Desktop& desktop, std::ostream* out) {
+    *out << desktop.name;
+}
 
-    std::vector<std::pair<std::string, std::string>> ClientEnvironment() const {
-        return {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", m_socket}, {"XDG_RUNTIME_DIR", m_runtimeDir}};
-    }
+std::string PicturePath(const char* name) {
+    return std::string(PONDRIGO_SOURCE_DIR) + "/windows/pictures/" + name;
+}
 
-    struct View {
-        int surface = 0;
+// What the game's protocol log says: each toplevel it made, with its title and the sizes the
+// compositor asked of it, in order; the keymaps it was given; and whatever else it wrote to
+// standard error.
+struct ProtocolLog {
+    struct Window {
         std::string title;
-        e2e::Point at;
-        int width = 0, height = 0;
+        std::vector<std::pair<int, int>> configures;
+        bool destroyed = false;
     };
-    // The top-level windows on screen, from weston's scene graph.
-    std::vector<View> Windows() const {
-        const std::string text = SceneGraph();
-        static const std::regex view(
-            R"(surface ID (\d+), top-level window '([^\n]*)' of [^\n]*\n\s*position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\))");
-        std::vector<View> views;
-        for (std::sregex_iterator it(text.begin(), text.end(), view), end; it != end; ++it) {
-            const int x1 = std::stoi((*it)[3]), y1 = std::stoi((*it)[4]);
-            views.push_back(
-                {std::stoi((*it)[1]), (*it)[2], {x1, y1}, std::stoi((*it)[5]) - x1, std::stoi((*it)[6]) - y1});
+    std::vector<Window> toplevels;
+    std::vector<int> keymapSizes;
+    std::vector<std::string> otherLines;
+
+    static ProtocolLog Read(const fs::path& file) {
+        static const std::regex created(R"(-> xdg_surface@\d+\.get_toplevel\(new id xdg_toplevel@(\d+)\))");
+        static const std::regex titled(R"re(-> xdg_toplevel@(\d+)\.set_title\("(.*)"\))re");
+        static const std::regex configured(R"(\] xdg_toplevel@(\d+)\.configure\((\d+), (\d+),)");
+        static const std::regex destroyed(R"(-> xdg_toplevel@(\d+)\.destroy\(\))");
+        static const std::regex keymap(R"(\] wl_keyboard@\d+\.keymap\(\d+, fd \d+, (\d+)\))");
+        static const std::regex trace(R"(^\[\s*\d+\.\d+\])");
+        ProtocolLog log;
+        std::map<std::string, std::size_t> live; // object id -> index in toplevels
+        std::ifstream in(file);
+        std::smatch m;
+        for (std::string line; std::getline(in, line);) {
+            if (!std::regex_search(line, trace)) {
+                if (!line.empty())
+                    log.otherLines.push_back(line);
+            } else if (std::regex_search(line, m, created)) {
+                live[m[1]] = log.toplevels.size();
+                log.toplevels.push_back({});
+            } else if (std::regex_search(line, m, titled) && live.count(m[1])) {
+                log.toplevels[live[m[1]]].title = m[2];
+            } else if (std::regex_search(line, m, configured) && live.count(m[1])) {
+                log.toplevels[live[m[1]]].configures.emplace_back(std::stoi(m[2]), std::stoi(m[3]));
+            } else if (std::regex_search(line, m, destroyed) && live.count(m[1])) {
+                log.toplevels[live[m[1]]].destroyed = true;
+                live.erase(m[1]);
+            } else if (std::regex_search(line, m, keymap)) {
+                log.keymapSizes.push_back(std::stoi(m[1]));
+            }
         }
-        return views;
+        return log;
     }
-    // Where weston draws the pointer, if it has drawn it yet.
-    std::optional<e2e::Point> Pointer() const {
-        const std::string text = SceneGraph();
-        static const std::regex cursor(R"(, cursor, [^\n]*\n\s*position: \((-?\d+), (-?\d+)\))");
-        std::smatch found;
-        if (!std::regex_search(text, found, cursor))
-            return std::nullopt;
-        return e2e::Point{std::stoi(found[1]), std::stoi(found[2])};
-    }
-    std::vector<View> WindowsTitled(const std::string& title) const {
-        std::vector<View> found;
-        for (const View& v : Windows())
-            if (v.title == title)
-                found.push_back(v);
+
+    std::vector<Window> Titled(const std::string& title) const {
+        std::vector<Window> found;
+        std::copy_if(toplevels.begin(), toplevels.end(), std::back_inserter(found),
+                     [&](const Window& w) { return w.title == title; });
         return found;
     }
-
-private:
-    std::string SceneGraph() const {
-        const std::string command = "XDG_RUNTIME_DIR='" + m_runtimeDir.string() + "' WAYLAND_DISPLAY=" + m_socket +
-                                    " timeout 5 weston-debug scene-graph 2>/dev/null";
-        std::string text;
-        if (FILE* pipe = popen(command.c_str(), "r")) {
-            char buffer[4096];
-            std::size_t read;
-            while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-                text.append(buffer, read);
-            pclose(pipe);
-        }
-        return text;
+    // Lines of standard error about the Wayland connection (Qt's warnings, libwayland's errors).
+    std::vector<std::string> ProtocolComplaints() const {
+        static const std::regex about(R"(wayland|protocol|wl_|xdg_)", std::regex::icase);
+        std::vector<std::string> found;
+        std::copy_if(otherLines.begin(), otherLines.end(), std::back_inserter(found),
+                     [](const std::string& line) { return std::regex_search(line, about); });
+        return found;
     }
-
-    int m_pid = -1;
-    std::filesystem::path m_runtimeDir;
-    std::string m_socket;
 };
 
-class OnWayland : public ::testing::Test {
+std::string Joined(const std::vector<std::string>& lines) {
+    std::ostringstream text;
+    for (const auto& line : lines)
+        text << "\n  " << line;
+    return text.str();
+}
+
+// The game on a desktop of its own, started afresh for each test.
+class WaylandPlay {
 protected:
-    static void SetUpTestSuite() {
-        server = std::make_unique<e2e::XvfbServer>();
-        x = std::make_unique<e2e::XSession>(server->DisplayName());
-        weston = std::make_unique<Weston>(server->DisplayName());
+    void Start(const Desktop& desktop) {
+        ASSERT_NO_THROW(m_desktop = desktop.start()) << desktop.name << " could not be started";
+        char pattern[] = "/tmp/pondrigo-wayland-log-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_logDir = pattern;
+        m_log = m_logDir / "stderr";
+        auto environment = m_desktop->ClientEnvironment();
+        environment.emplace_back("WAYLAND_DEBUG", "client");
+        m_game = std::make_unique<e2e::GameProcess>(std::vector<std::string>{PONDRIGO_GAME}, m_desktop->XDisplay(),
+                                                    environment, m_log.string());
+        const auto options = e2e::WaitForToplevel(*m_desktop, OptionsTitle, 20000);
+        ASSERT_TRUE(options.has_value()) << "the options window did not appear";
+        // Drawn once the first car shows.
+        ASSERT_TRUE(WaitForSpriteAt(OptionsTitle, red, {16, 72}, 10000)) << "the options window was not drawn";
     }
-    static void TearDownTestSuite() {
-        weston.reset();
-        x.reset();
-        server.reset();
+    void Stop() {
+        m_game.reset();
+        m_desktop.reset();
+        if (!m_logDir.empty())
+            fs::remove_all(m_logDir);
     }
 
-    void SetUp() override {
-        game = std::make_unique<e2e::GameProcess>(PONDRIGO_GAME, server->DisplayName(), weston->ClientEnvironment());
-        ASSERT_TRUE(e2e::WaitUntil([&] { return WindowTitled(OptionsTitle).has_value(); }, 20000))
-            << "the options window did not appear";
-        // In some sessions weston's nested X11 back end never takes the pointer's motion (its
-        // pointer stays where it started, whatever moves, before the game is touched), and then
-        // no click reaches any window. Such a session cannot show anything about the game.
-        int step = 0;
-        const bool pointerFollows = e2e::WaitUntil(
-            [&] {
-                const e2e::Point to{100 + 10 * (step++ % 10), 400};
-                XTestFakeMotionEvent(x->display(), -1, to.x, to.y, CurrentTime);
-                XSync(x->display(), False);
-                e2e::Sleep(50);
-                const auto at = weston->Pointer();
-                return at && std::abs(at->x - to.x) < 40 && std::abs(at->y - to.y) < 40;
-            },
-            5000);
-        if (!pointerFollows)
-            GTEST_SKIP() << "weston's pointer does not follow the X server's in this session";
-    }
-    void TearDown() override { game.reset(); }
+    ProtocolLog Log() const { return ProtocolLog::Read(m_log); }
+    std::optional<Toplevel> Window(const std::string& title) { return e2e::WaitForToplevel(*m_desktop, title, 0); }
 
-    std::optional<Weston::View> WindowTitled(const std::string& title) {
-        const auto found = weston->WindowsTitled(title);
+    // Where a car shows in a window's 312 x 213 client area, if it shows there exactly once.
+    std::optional<Point> SpriteAt(const std::string& title, const e2e::Sprite& sprite) {
+        const auto window = Window(title);
+        if (!window)
+            return std::nullopt;
+        const e2e::Area& a = window->client;
+        const auto found = e2e::FindSprite(m_desktop->Screenshot(), sprite, a.x, a.y, a.width, a.height);
         if (found.size() != 1)
             return std::nullopt;
-        return found[0];
+        return Point{found[0].x - a.x, found[0].y - a.y};
     }
-    // A point of a window's surface, its frame included, on the X screen weston shows.
-    static e2e::Point On(const Weston::View& window, e2e::Point at) { return {window.at.x + at.x, window.at.y + at.y}; }
-    static e2e::Point OnClient(const Weston::View& window, e2e::Point at) {
-        return On(window, {FrameLeft + at.x, FrameTop + at.y});
-    }
-    static bool HasFixedSize(const Weston::View& window) {
-        return window.width == 312 + FrameWidth && window.height == 213 + FrameHeight;
+    bool WaitForSpriteAt(const std::string& title, const e2e::Sprite& sprite, Point where, int ms = 5000) {
+        return e2e::WaitUntil([&] { return SpriteAt(title, sprite) == where; }, ms);
     }
 
-    // A click as weston's nested back end takes it: it follows the pointer by its motion
-    // events, so the pointer moves within weston's window before the button goes down.
-    void Click(e2e::Point at) {
-        for (const e2e::Point step : {e2e::Point{at.x - 5, at.y - 5}, at}) {
-            XTestFakeMotionEvent(x->display(), -1, step.x, step.y, CurrentTime);
-            XSync(x->display(), False);
-            e2e::Sleep(30);
+    struct Car {
+        const e2e::Sprite* sprite;
+        Point at; // in the window's 312 x 213 area
+    };
+    // Where the 312 x 213 area that shows these cars begins on the screen, if it shows within
+    // the window's client area (which may be larger).
+    std::optional<Point> AreaShowing(const Toplevel& window, const std::vector<Car>& cars) {
+        const e2e::Shot shot = m_desktop->Screenshot();
+        const e2e::Area& a = window.client;
+        const auto first = e2e::FindSprite(shot, *cars[0].sprite, a.x, a.y, a.width, a.height);
+        if (first.size() != 1)
+            return std::nullopt;
+        const Point origin{first[0].x - cars[0].at.x, first[0].y - cars[0].at.y};
+        for (const Car& car : cars) {
+            const Point at{origin.x + car.at.x, origin.y + car.at.y};
+            if (e2e::FindSprite(shot, *car.sprite, at.x, at.y, car.sprite->width, car.sprite->height).size() != 1)
+                return std::nullopt;
         }
-        x->Click(at);
+        return origin;
     }
 
-    // Clicks maximize and watches the window through the repaints that would show a
-    // mismatched size: the program must keep running, and the window must come back (as a new
-    // surface, which shows that the maximize really came) at 312 x 213.
-    void Maximize(const std::string& title, e2e::Point repaintAt) {
-        const auto before = WindowTitled(title);
-        ASSERT_TRUE(before.has_value());
-        Click(On(*before, MaximizeButton));
-        for (int look = 0; look < 10; ++look) {
-            if (const auto now = WindowTitled(title)) {
-                const e2e::Point to = OnClient(*now, look % 2 ? repaintAt : e2e::Point{156, 20});
-                XTestFakeMotionEvent(x->display(), -1, to.x, to.y, CurrentTime);
-                XSync(x->display(), False);
-            }
-            e2e::Sleep(50);
-            ASSERT_TRUE(game->Running()) << "the program ended after maximize";
-        }
-        std::optional<Weston::View> after;
-        EXPECT_TRUE(e2e::WaitUntil(
-            [&] {
-                after = WindowTitled(title);
-                return after && after->surface != before->surface;
-            },
-            5000))
-            << title << ": the maximize never came";
-        EXPECT_TRUE(e2e::WaitUntil(
-            [&] {
-                after = WindowTitled(title);
-                return after && HasFixedSize(*after);
-            },
-            3000))
-            << title << " changed its size";
-        e2e::Sleep(300);
-        EXPECT_TRUE(game->Running()) << "the program ended after maximize";
-    }
-
-    // Opens the two-player window from the options window and answers its load messages.
+    // Opens the two-player window from the options window, answering its load boxes as a
+    // player does: turning to each box and pressing Enter.
     void OpenTwoPlayer() {
-        const auto options = WindowTitled(OptionsTitle);
+        const auto options = Window(OptionsTitle);
         ASSERT_TRUE(options.has_value());
-        Click(OnClient(*options, e2e::TwoPlayerButton));
+        m_desktop->Click({options->client.x + e2e::TwoPlayerButton.x, options->client.y + e2e::TwoPlayerButton.y});
         for (int message = 0; message < e2e::TwoPlayerLoadMessages; ++message) {
-            std::optional<Weston::View> box;
+            const auto box = e2e::WaitForToplevel(*m_desktop, BoxTitle, 10000);
+            ASSERT_TRUE(box.has_value()) << "load box " << message << " did not come";
+            m_desktop->Activate(*box);
+            m_desktop->TapKey(KEY_ENTER);
+            // The next box may open at once: wait for the game to have put this one away.
             ASSERT_TRUE(e2e::WaitUntil(
                 [&] {
-                    box = WindowTitled(BoxTitle);
-                    return box.has_value();
-                },
-                10000))
-                << "message " << message << " did not come";
-            // The player turns to the box, clicking its title bar, and answers with Enter.
-            Click(On(*box, {40, 15}));
-            x->Tap(XK_Return);
-            // The next box may open at once, and may get the same surface number: wait for this
-            // one to go, or for a box that weston has placed anew.
-            ASSERT_TRUE(e2e::WaitUntil(
-                [&] {
-                    const auto now = WindowTitled(BoxTitle);
-                    return !now || now->surface != box->surface || !(now->at == box->at) || now->width != box->width;
+                    const auto boxes = Log().Titled(BoxTitle);
+                    return std::count_if(boxes.begin(), boxes.end(), [](const auto& w) { return w.destroyed; }) >
+                           message;
                 },
                 5000))
-                << "message " << message << " was not answered";
+                << "load box " << message << " was not answered";
         }
-        ASSERT_TRUE(e2e::WaitUntil([&] { return WindowTitled(GameTitle).has_value(); }, 10000));
-        EXPECT_TRUE(HasFixedSize(*WindowTitled(GameTitle)));
+        EXPECT_EQ(Log().Titled(BoxTitle).size(), static_cast<std::size_t>(e2e::TwoPlayerLoadMessages));
+        const auto form = e2e::WaitForToplevel(*m_desktop, GameTitle, 10000);
+        ASSERT_TRUE(form.has_value()) << "the game window did not open after its load boxes";
+        EXPECT_EQ(form->client.width, 312);
+        EXPECT_EQ(form->client.height, 213);
+        ASSERT_TRUE(WaitForSpriteAt(GameTitle, red, {264, 168}));
+        ASSERT_TRUE(WaitForSpriteAt(GameTitle, green, {8, 8}));
     }
 
-    static inline std::unique_ptr<e2e::XvfbServer> server;
-    static inline std::unique_ptr<e2e::XSession> x;
-    static inline std::unique_ptr<Weston> weston;
-    std::unique_ptr<e2e::GameProcess> game;
+    static inline e2e::Sprite red = e2e::LoadSprite(PicturePath("red_car.gif"));
+    static inline e2e::Sprite green = e2e::LoadSprite(PicturePath("green_car.gif"));
+    static inline e2e::Sprite black = e2e::LoadSprite(PicturePath("black_car.gif"));
+    static inline e2e::Sprite blue = e2e::LoadSprite(PicturePath("blue_car.gif"));
+
+    std::unique_ptr<WaylandDesktop> m_desktop;
+    std::unique_ptr<e2e::GameProcess> m_game;
+    fs::path m_logDir, m_log;
 };
 
-// Each test has a weston of its own. After a window has come back as a new surface, weston's
-// nested X11 back end at times stops following the test's pointer, so closing by the frame and
-// the maximizes are tried in separate sessions.
-TEST_F(OnWayland, TheLoadsMessagesAreAnsweredAndTheLastCloseEndsTheGame) {
-    ASSERT_TRUE(HasFixedSize(*WindowTitled(OptionsTitle)));
+class OnAWaylandDesktop : public WaylandPlay, public ::testing::TestWithParam<Desktop> {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Start(GetParam())); }
+    void TearDown() override { Stop(); }
+};
+
+TEST_P(OnAWaylandDesktop, TheOptionsWindowOpensAtItsSizeWithItsFourCars) {
+    const auto options = Window(OptionsTitle);
+    ASSERT_TRUE(options.has_value());
+    EXPECT_EQ(options->client.width, 312);
+    EXPECT_EQ(options->client.height, 213);
+    EXPECT_EQ(SpriteAt(OptionsTitle, green), (Point{96, 72}));
+    EXPECT_EQ(SpriteAt(OptionsTitle, black), (Point{176, 72}));
+    EXPECT_EQ(SpriteAt(OptionsTitle, blue), (Point{264, 72}));
+    EXPECT_EQ(Log().Titled(OptionsTitle).size(), 1u);
+}
+
+// Each key moves its car one step of 100 twips (6.67 pixels); the eight keys take both cars
+// round a square and back to the start, under each layout in turn. Under ru the keys are the
+// same physical keys, which type Cyrillic letters there.
+TEST_P(OnAWaylandDesktop, TheLoadBoxesAreAnsweredAndTheCarsMoveByTheirKeysUnderEachLayout) {
     ASSERT_NO_FATAL_FAILURE(OpenTwoPlayer());
-    for (const std::string& title : {GameTitle, OptionsTitle}) {
-        const auto window = WindowTitled(title);
-        ASSERT_TRUE(window.has_value()) << title;
-        Click(On(*window, CloseButton));
-        ASSERT_TRUE(e2e::WaitUntil([&] { return !WindowTitled(title).has_value(); }, 5000))
-            << title << " did not close";
+    struct Step {
+        int key;
+        const e2e::Sprite* car;
+        Point to;
+    };
+    const Step steps[] = {
+        {KEY_LEFT, &red, {257, 168}}, {KEY_UP, &red, {257, 161}},  {KEY_RIGHT, &red, {264, 161}},
+        {KEY_DOWN, &red, {264, 168}}, {KEY_V, &green, {15, 8}},    {KEY_C, &green, {15, 15}},
+        {KEY_X, &green, {8, 15}},     {KEY_D, &green, {8, 8}},
+    };
+    for (const std::string layout : {"us", "ru"}) {
+        SCOPED_TRACE("layout " + layout);
+        const std::size_t keymapsBefore = Log().keymapSizes.size();
+        m_desktop->SetKeyboardLayout(layout);
+        const auto form = Window(GameTitle);
+        ASSERT_TRUE(form.has_value());
+        m_desktop->Activate(*form);
+        if (layout != "us") {
+            // The layout really changed: the game was handed a keymap unlike the first.
+            EXPECT_TRUE(e2e::WaitUntil(
+                [&] {
+                    const auto sizes = Log().keymapSizes;
+                    return sizes.size() > keymapsBefore && sizes.back() != sizes.front();
+                },
+                5000))
+                << "the game never got the " << layout << " keymap";
+        }
+        for (const Step& step : steps) {
+            m_desktop->TapKey(step.key);
+            ASSERT_TRUE(WaitForSpriteAt(GameTitle, *step.car, step.to))
+                << "key " << step.key << " did not take its car to " << step.to.x << "," << step.to.y;
+        }
     }
-    EXPECT_EQ(game->WaitForExit(5000), 0);
 }
 
-TEST_F(OnWayland, MaximizeLeavesTheOptionsWindowItsSize) {
-    ASSERT_NO_FATAL_FAILURE(Maximize(OptionsTitle, e2e::OnePlayerButton));
-}
-
-TEST_F(OnWayland, MaximizeLeavesAGameWindowItsSize) {
+// Closing the options window leaves the match running; closing the match then ends the game.
+// The time from the last close to the game's end is a figure, with a generous deadline.
+TEST_P(OnAWaylandDesktop, ClosingTheLastWindowEndsTheGame) {
     ASSERT_NO_FATAL_FAILURE(OpenTwoPlayer());
-    ASSERT_NO_FATAL_FAILURE(Maximize(GameTitle, {20, 20}));
+    m_desktop->Close(*Window(OptionsTitle));
+    ASSERT_TRUE(e2e::WaitUntil([&] { return !Window(OptionsTitle).has_value(); }, 5000))
+        << "the options window did not close";
+    m_desktop->Activate(*Window(GameTitle));
+    m_desktop->TapKey(KEY_LEFT);
+    EXPECT_TRUE(WaitForSpriteAt(GameTitle, red, {257, 168})) << "the match goes on";
+    ASSERT_TRUE(m_game->Running());
+    const auto closed = std::chrono::steady_clock::now();
+    m_desktop->Close(*Window(GameTitle));
+    ASSERT_TRUE(m_game->WaitForEnd(10000)) << "the game still runs 10 s after its last window closed";
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - closed);
+    EXPECT_TRUE(WIFEXITED(m_game->WaitStatus()) && WEXITSTATUS(m_game->WaitStatus()) == 0)
+        << "wait status " << m_game->WaitStatus();
+    RecordProperty("ms_from_last_close_to_exit", static_cast<int>(ms.count()));
+    std::printf("[ figure   ] %s: the game ended %lld ms after its last window was closed\n", GetParam().name,
+                static_cast<long long>(ms.count()));
+    EXPECT_EQ(Joined(Log().ProtocolComplaints()), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(, OnAWaylandDesktop, ::testing::ValuesIn(Desktops),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The compositor's own maximize and fullscreen, asked of each window. A window of fixed size
+// must stay one window at its size: a loop of windows made anew, or a broken protocol, shows
+// in the game's log at once (thousands of windows a second when it loops).
+struct Request {
+    const char* name;
+    const std::string* title;
+    void (WaylandDesktop::*ask)(const Toplevel&);
+};
+void PrintTo(const Request& request, std::ostream* out) {
+    *out << request.name;
+}
+const Request Requests[] = {
+    {"MaximizeOptions", &OptionsTitle, &WaylandDesktop::Maximize},
+    {"FullscreenOptions", &OptionsTitle, &WaylandDesktop::Fullscreen},
+    {"MaximizeGame", &GameTitle, &WaylandDesktop::Maximize},
+    {"FullscreenGame", &GameTitle, &WaylandDesktop::Fullscreen},
+};
+
+class ACompositorsRequest : public WaylandPlay, public ::testing::TestWithParam<std::tuple<Desktop, Request>> {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Start(std::get<0>(GetParam()))); }
+    void TearDown() override { Stop(); }
+};
+
+TEST_P(ACompositorsRequest, LeavesTheWindowOneSurfaceAtItsSizeAndTheGameRunning) {
+    const Request& request = std::get<1>(GetParam());
+    const std::string& title = *request.title;
+    if (title == GameTitle) {
+        // The match alone: a floating options window would stand over a tiled match.
+        ASSERT_NO_FATAL_FAILURE(OpenTwoPlayer());
+        m_desktop->Close(*Window(OptionsTitle));
+        ASSERT_TRUE(e2e::WaitUntil([&] { return !Window(OptionsTitle).has_value(); }, 5000));
+    }
+    const auto window = Window(title);
+    ASSERT_TRUE(window.has_value());
+    (m_desktop.get()->*request.ask)(*window);
+    // The compositor asked the window for a size larger than its own.
+    ASSERT_TRUE(e2e::WaitUntil(
+        [&] {
+            for (const auto& w : Log().Titled(title))
+                for (const auto& [width, height] : w.configures)
+                    if (width > 400 || height > 300)
+                        return true;
+            return false;
+        },
+        10000))
+        << "the compositor never asked " << title << " for another size";
+    // A window made anew comes within milliseconds, a loop by thousands; watch for two seconds.
+    EXPECT_FALSE(e2e::WaitUntil([&] { return !m_game->Running() || Log().Titled(title).size() > 1; }, 2000))
+        << title << " was made anew";
+    ASSERT_TRUE(m_game->Running()) << "the game ended after the compositor's request";
+    const ProtocolLog log = Log();
+    EXPECT_EQ(log.Titled(title).size(), 1u) << "windows made for " << title;
+    EXPECT_EQ(Joined(log.ProtocolComplaints()), "");
+    // The window's 312 x 213 area shows whole and unscaled within what the compositor shows of
+    // it, however large that is: each car stands where it stands in that area.
+    const std::vector<Car> cars = title == GameTitle
+                                      ? std::vector<Car>{{&red, {264, 168}}, {&green, {8, 8}}}
+                                      : std::vector<Car>{{&red, {16, 72}}, {&green, {96, 72}}, {&black, {176, 72}},
+                                                         {&blue, {264, 72}}};
+    std::optional<Toplevel> after;
+    std::optional<Point> area;
+    EXPECT_TRUE(e2e::WaitUntil(
+        [&] {
+            after = Window(title);
+            area = after ? AreaShowing(*after, cars) : std::nullopt;
+            return area.has_value();
+        },
+        5000))
+        << title << " does not show its cars as they stand";
+    if (area) {
+        const e2e::Area& shown = after->client;
+        EXPECT_TRUE(shown.Contains(*area) && shown.Contains({area->x + 311, area->y + 212}))
+            << "the 312 x 213 area at " << area->x << "," << area->y << " is not all within the window";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ACompositorsRequest,
+                         ::testing::Combine(::testing::ValuesIn(Desktops), ::testing::ValuesIn(Requests)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
 
 } // namespace

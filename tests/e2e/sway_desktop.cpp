@@ -1,0 +1,204 @@
+// sway 1.7 on wlroots' headless back end, with software rendering and no input devices: input
+// comes from the test's own virtual pointer and keyboard. sway will not run as root, so it runs
+// as nobody in a directory of its own; the clients, root, reach its socket by its path.
+// Qt first: the X11 headers (through the desktop's Point and Shot) define Status and Bool,
+// which Qt uses as names.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "sway_desktop.h"
+
+#include "virtual_input.h"
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace e2e {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int ScreenWidth = 1024, ScreenHeight = 768;
+constexpr uid_t Nobody = 65534;
+
+class SwayDesktop : public WaylandDesktop {
+public:
+    SwayDesktop() {
+        char pattern[] = "/tmp/pondrigo-sway-XXXXXX";
+        if (!mkdtemp(pattern))
+            throw std::runtime_error("cannot make a directory for sway");
+        m_dir = pattern;
+        fs::permissions(m_dir, fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+        m_compositorDir = m_dir / "compositor";
+        m_clientDir = m_dir / "client";
+        fs::create_directory(m_compositorDir);
+        fs::create_directory(m_clientDir);
+        fs::permissions(m_compositorDir, fs::perms::owner_all);
+        fs::permissions(m_clientDir, fs::perms::owner_all);
+        const fs::path config = m_compositorDir / "config";
+        // No Xwayland: it would take the first free X display, which the X server tests use.
+        std::ofstream(config) << "output HEADLESS-1 resolution " << ScreenWidth << "x" << ScreenHeight << "\n"
+                              << "focus_follows_mouse no\n"
+                              << "xwayland disable\n";
+        for (const fs::path& path : {m_compositorDir, config})
+            if (chown(path.c_str(), Nobody, Nobody) != 0)
+                throw std::runtime_error("cannot hand sway's directory to nobody");
+
+        m_pid = fork();
+        if (m_pid < 0)
+            throw std::runtime_error("fork failed");
+        if (m_pid == 0) {
+            const int log = open((m_dir / "sway.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(log, STDOUT_FILENO);
+            dup2(log, STDERR_FILENO);
+            close(log);
+            unsetenv("DISPLAY");
+            unsetenv("WAYLAND_DISPLAY");
+            unsetenv("SWAYSOCK");
+            setenv("HOME", m_compositorDir.c_str(), 1);
+            setenv("XDG_RUNTIME_DIR", m_compositorDir.c_str(), 1);
+            setenv("WLR_BACKENDS", "headless", 1);
+            setenv("WLR_LIBINPUT_NO_DEVICES", "1", 1);
+            setenv("WLR_RENDERER", "pixman", 1);
+            execlp("setpriv", "setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "sway", "-c",
+                   config.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        m_socket = (m_compositorDir / "wayland-1").string();
+        const bool ready = WaitUntil(
+            [&] {
+                if (!Running())
+                    return false;
+                for (const auto& entry : fs::directory_iterator(m_compositorDir))
+                    if (entry.path().filename().string().starts_with("sway-ipc."))
+                        m_ipcSocket = entry.path().string();
+                return !m_ipcSocket.empty() && fs::exists(m_socket) &&
+                       CommandOutput(Swaymsg("-t get_outputs")).find("HEADLESS-1") != std::string::npos;
+            },
+            20000);
+        if (!ready) {
+            Stop();
+            throw std::runtime_error("sway did not start (is it installed? see scripts/install-deps.sh)");
+        }
+        try {
+            m_input = std::make_unique<VirtualInput>(m_socket, ScreenWidth, ScreenHeight, "us");
+        } catch (...) {
+            Stop();
+            throw;
+        }
+    }
+    ~SwayDesktop() override { Stop(); }
+
+    std::string Name() const override { return "sway"; }
+
+    GameProcess::Environment ClientEnvironment() const override {
+        return {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", m_socket}, {"XDG_RUNTIME_DIR", m_clientDir}};
+    }
+
+    std::vector<Toplevel> Toplevels() override {
+        const QJsonDocument tree = QJsonDocument::fromJson(QByteArray::fromStdString(CommandOutput(Swaymsg("-t get_tree"))));
+        std::vector<Toplevel> found;
+        AddToplevels(tree.object(), found);
+        return found;
+    }
+
+    void Click(Point at) override { m_input->Click(at); }
+    void Activate(const Toplevel& window) override { Command("[con_id=" + window.id + "] focus"); }
+    void KeyDown(int evdevCode) override { m_input->Key(evdevCode, true); }
+    void KeyUp(int evdevCode) override { m_input->Key(evdevCode, false); }
+    void SetKeyboardLayout(const std::string& layout) override {
+        Command("input type:keyboard xkb_layout " + layout);
+    }
+
+    Shot Screenshot() override {
+        const std::string ppm = CommandOutput("WAYLAND_DISPLAY='" + m_socket + "' XDG_RUNTIME_DIR='" +
+                                              m_clientDir.string() + "' grim -t ppm - 2>/dev/null");
+        // P6, width, height, 255, one white space, then RGB bytes.
+        Shot shot;
+        int maxValue = 0, headerEnd = 0;
+        if (std::sscanf(ppm.c_str(), "P6 %d %d %d%n", &shot.width, &shot.height, &maxValue, &headerEnd) != 3 ||
+            maxValue != 255 || ppm.size() < static_cast<std::size_t>(headerEnd + 1 + shot.width * shot.height * 3))
+            throw std::runtime_error("grim gave no screenshot");
+        const auto* rgb = reinterpret_cast<const unsigned char*>(ppm.data() + headerEnd + 1);
+        shot.pixels.resize(static_cast<std::size_t>(shot.width * shot.height));
+        for (std::size_t i = 0; i < shot.pixels.size(); ++i)
+            shot.pixels[i] = (std::uint32_t{rgb[3 * i]} << 16) | (std::uint32_t{rgb[3 * i + 1]} << 8) | rgb[3 * i + 2];
+        return shot;
+    }
+
+    // A tiling compositor's maximize: the floating window is tiled over the whole workspace.
+    void Maximize(const Toplevel& window) override { Command("[con_id=" + window.id + "] floating disable"); }
+    void Fullscreen(const Toplevel& window) override { Command("[con_id=" + window.id + "] fullscreen enable"); }
+    void Close(const Toplevel& window) override { Command("[con_id=" + window.id + "] kill"); }
+
+    std::string Swaymsg(const std::string& arguments) const {
+        return "swaymsg -s '" + m_ipcSocket + "' " + arguments + " 2>&1";
+    }
+private:
+    void Command(const std::string& command) {
+        const std::string reply = CommandOutput(Swaymsg("-- \"" + command + "\""));
+        if (reply.find("\"success\": true") == std::string::npos && reply.find("\"success\":true") == std::string::npos)
+            throw std::runtime_error("sway refused '" + command + "': " + reply);
+    }
+
+    static void AddToplevels(const QJsonObject& node, std::vector<Toplevel>& found) {
+        if (node.contains("pid") && !node["name"].isNull()) {
+            // window_rect is the room sway gives the window (inside its rect); geometry is the
+            // size the window itself has taken, which sway centres in that room when smaller.
+            const QJsonObject rect = node["rect"].toObject(), room = node["window_rect"].toObject(),
+                              own = node["geometry"].toObject();
+            const int width = own["width"].toInt(), height = own["height"].toInt();
+            found.push_back({std::to_string(node["id"].toInteger()),
+                             node["name"].toString().toStdString(),
+                             {rect["x"].toInt() + room["x"].toInt() + std::max(0, (room["width"].toInt() - width) / 2),
+                              rect["y"].toInt() + room["y"].toInt() + std::max(0, (room["height"].toInt() - height) / 2),
+                              width, height}});
+        }
+        for (const char* children : {"nodes", "floating_nodes"})
+            for (const QJsonValue child : node[children].toArray())
+                AddToplevels(child.toObject(), found);
+    }
+
+    bool Running() {
+        if (m_pid > 0 && waitpid(m_pid, nullptr, WNOHANG) == m_pid)
+            m_pid = -1;
+        return m_pid > 0;
+    }
+    void Stop() {
+        m_input.reset();
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+            m_pid = -1;
+        }
+        std::error_code ignored;
+        fs::remove_all(m_dir, ignored);
+    }
+
+    int m_pid = -1;
+    fs::path m_dir, m_compositorDir, m_clientDir;
+    std::string m_socket, m_ipcSocket;
+    std::unique_ptr<VirtualInput> m_input;
+};
+
+} // namespace
+
+std::unique_ptr<WaylandDesktop> StartSway() {
+    return std::make_unique<SwayDesktop>();
+}
+
+std::string SwaymsgCommand(const WaylandDesktop& desktop, const std::string& arguments) {
+    return dynamic_cast<const SwayDesktop&>(desktop).Swaymsg(arguments);
+}
+
+} // namespace e2e

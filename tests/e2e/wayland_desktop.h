@@ -1,0 +1,95 @@
+#pragma once
+
+// A Wayland compositor started by a test, and what a player can do and see on it, whichever
+// compositor it is: its windows, a click, a key, the screen's pixels, a keyboard layout, and
+// the compositor's own maximize and fullscreen. A suite written against this runs unchanged
+// on every desktop that implements it.
+
+#include "game_process.h"
+#include "x_session.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// A rectangle on the compositor's screen, in its pixels (the output's logical pixels).
+struct Area {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const Area&) const = default;
+    bool Contains(Point p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
+};
+
+// A toplevel window as the compositor shows it.
+struct Toplevel {
+    // The compositor's name for this toplevel while it is on screen (sway's container id,
+    // weston's surface id, ...). Only for telling the windows on screen apart and for naming
+    // one in a request: some compositors reuse a number once its window is gone.
+    std::string id;
+    std::string title;
+    // The part the program draws its contents in, without any frame, on the screen.
+    Area client;
+};
+
+class WaylandDesktop {
+public:
+    // The compositor is started by the constructor of each desktop (with a runtime directory of
+    // its own, removed again by the destructor) and is ready to take clients when it returns.
+    virtual ~WaylandDesktop() = default;
+
+    // Short and fit for a test's name: "sway", "weston".
+    virtual std::string Name() const = 0;
+    // What a client needs in its environment to show its windows here: QT_QPA_PLATFORM=wayland,
+    // WAYLAND_DISPLAY, XDG_RUNTIME_DIR (a directory the client's user owns).
+    virtual GameProcess::Environment ClientEnvironment() const = 0;
+    // The X display a GameProcess is given (a nested compositor's X server), or "" for none.
+    virtual std::string XDisplay() const { return {}; }
+
+    // Every toplevel on screen, as the compositor knows it now.
+    virtual std::vector<Toplevel> Toplevels() = 0;
+
+    // A primary-button click at a point of the screen: the pointer moves there, presses and
+    // releases, and the compositor has taken it all when this returns.
+    virtual void Click(Point at) = 0;
+    // Gives a window the keyboard, as a player's click on its title would.
+    virtual void Activate(const Toplevel& window) = 0;
+    // A physical key by its evdev code (linux/input-event-codes.h: KEY_D is 32), pressed and
+    // released; the key means what the current layout gives it.
+    virtual void KeyDown(int evdevCode) = 0;
+    virtual void KeyUp(int evdevCode) = 0;
+    void TapKey(int evdevCode, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            KeyDown(evdevCode);
+            KeyUp(evdevCode);
+        }
+    }
+    // The keyboard layout ("us", "ru") the compositor gives its keyboard from now on.
+    virtual void SetKeyboardLayout(const std::string& layout) = 0;
+
+    // The whole screen as the compositor shows it now.
+    virtual Shot Screenshot() = 0;
+
+    // The compositor's own requests, as its key bindings or its window menu make them: the
+    // window is asked to take the size the compositor chooses (sway, tiling, maximizes by
+    // tiling a floating window). Each is asked once per window in a test.
+    virtual void Maximize(const Toplevel& window) = 0;
+    virtual void Fullscreen(const Toplevel& window) = 0;
+    // Asks the window to close, as the close box of its frame does.
+    virtual void Close(const Toplevel& window) = 0;
+};
+
+// The desktops this machine's suites run on, each started afresh.
+std::unique_ptr<WaylandDesktop> StartSway();
+std::unique_ptr<WaylandDesktop> StartWeston();
+
+// The standard output of a shell command, for the desktops that are asked through their tools.
+std::string CommandOutput(const std::string& command);
+
+// The toplevels titled exactly `title`.
+std::vector<Toplevel> ToplevelsTitled(WaylandDesktop& desktop, const std::string& title);
+// Waits up to `ms` for exactly one toplevel titled `title`.
+std::optional<Toplevel> WaitForToplevel(WaylandDesktop& desktop, const std::string& title, int ms);
+
+} // namespace e2e
