@@ -12,6 +12,8 @@ packages=(
     x11-xkb-utils xkb-data
     dbus-daemon
     xvfb openbox weston qt6-wayland sway grim libwayland-dev libwayland-bin wayland-protocols
+    kwin-wayland kwin-style-breeze plasma-wayland-protocols
+    mutter pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-base
     desktop-file-utils appstream
     binutils-mingw-w64-i686
     clang libclang-rt-14-dev strace

@@ -1,16 +1,28 @@
+// KDE Plasma's compositor, KWin 5.27, on a virtual screen and a session bus of its own. Input
+// comes through its fake input protocol, as from a real pointer and keyboard; the windows and
+// their state from KWin scripts loaded over D-Bus, whose print() lines KWin writes to its
+// standard error; the screen's pixels from KWin's own screenshot service.
 // Qt first: the X11 headers that the screen's types come with define Status and Bool.
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QDBusUnixFileDescriptor>
 
-#include "kwin_rig.h"
+#include "private_bus.h"
+
+#include "compositor_process.h"
+#include "scratch_directory.h"
+#include "wayland_desktop.h"
 
 #include "fake-input-client-protocol.h"
 
 #include <wayland-client.h>
 
+#include <linux/input-event-codes.h>
+
 #include <cstring>
+#include <memory>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -32,6 +44,16 @@ void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* inte
 void OnGlobalRemove(void*, wl_registry*, uint32_t) {}
 const wl_registry_listener RegistryListener = {OnGlobal, OnGlobalRemove};
 
+// QtDBus needs an application object; a test program that has none gets one here.
+void EnsureApplication() {
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "pondrigo-tests";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
+}
+
 std::vector<std::string> Fields(const std::string& line) {
     std::vector<std::string> fields;
     std::istringstream in(line);
@@ -40,20 +62,54 @@ std::vector<std::string> Fields(const std::string& line) {
     return fields;
 }
 
-Rect RectFrom(const std::string& text) {
-    Rect r;
+Area AreaFrom(const std::string& text) {
+    Area r;
     std::istringstream(text) >> r.x >> r.y >> r.width >> r.height;
     return r;
 }
 
-// A window's picked by the id KWin gave it; scripts name it in JavaScript.
-std::string FindWindow(const DesktopWindow& window) {
+// A window picked by the id KWin gave it, for a script.
+std::string FindWindow(const Toplevel& window) {
     return "const w = workspace.clientList().find(c => c.internalId.toString() == '" + window.id + "');\n";
 }
 
-} // namespace
+class KWinDesktop : public WaylandDesktop {
+public:
+    KWinDesktop();
+    ~KWinDesktop() override;
 
-KWinRig::KWinRig() {
+    std::string Name() const override { return "KWin"; }
+    GameProcess::Environment ClientEnvironment() const override;
+    std::vector<Toplevel> Toplevels() override;
+    void Click(Point at) override;
+    void Activate(const Toplevel& window) override;
+    void KeyDown(int evdevCode) override;
+    void KeyUp(int evdevCode) override;
+    void SetKeyboardLayout(const std::string& layout) override;
+    Shot Screenshot() override;
+    void Maximize(const Toplevel& window) override;
+    void Fullscreen(const Toplevel& window) override;
+    void Close(const Toplevel& window) override;
+    bool MaximizesFixedSizeWindows() const override { return false; }
+
+private:
+    // Runs a KWin script and returns the lines it printed.
+    std::vector<std::string> RunScript(const std::string& body);
+    void Flush();
+
+    ScratchDirectory m_scratch{"pondrigo-kwin"};
+    const std::filesystem::path m_dir = m_scratch.Path();
+    std::string m_socket;
+    std::unique_ptr<PrivateBus> m_bus;
+    std::unique_ptr<CompositorProcess> m_kwin;
+    wl_display* m_display = nullptr;
+    wl_registry* m_registry = nullptr;
+    org_kde_kwin_fake_input* m_input = nullptr;
+    int m_scripts = 0;
+};
+
+KWinDesktop::KWinDesktop() {
+    EnsureApplication();
     std::filesystem::create_directories(m_dir / "home" / ".config");
     m_socket = "pondrigo-kwin";
     // The packaged binary carries a file capability that a container refuses to grant ("Operation
@@ -92,7 +148,7 @@ KWinRig::KWinRig() {
     Flush();
 }
 
-KWinRig::~KWinRig() {
+KWinDesktop::~KWinDesktop() {
     if (m_input)
         org_kde_kwin_fake_input_destroy(m_input);
     if (m_registry)
@@ -103,7 +159,7 @@ KWinRig::~KWinRig() {
     m_bus.reset();
 }
 
-GameProcess::Environment KWinRig::ClientEnvironment() const {
+GameProcess::Environment KWinDesktop::ClientEnvironment() const {
     return {{"QT_QPA_PLATFORM", "wayland"},
             {"WAYLAND_DISPLAY", m_socket},
             {"XDG_RUNTIME_DIR", m_dir.string()},
@@ -111,12 +167,12 @@ GameProcess::Environment KWinRig::ClientEnvironment() const {
             {"DISPLAY", ""}};
 }
 
-void KWinRig::Flush() {
+void KWinDesktop::Flush() {
     // A round trip: KWin has taken every request before the test looks at the screen.
     wl_display_roundtrip(m_display);
 }
 
-std::vector<std::string> KWinRig::RunScript(const std::string& body) {
+std::vector<std::string> KWinDesktop::RunScript(const std::string& body) {
     const int number = ++m_scripts;
     const std::string name = "pondrigo" + std::to_string(number);
     const std::string begin = "js: " + name + " begin\n", end = "js: " + name + " end\n";
@@ -152,40 +208,45 @@ std::vector<std::string> KWinRig::RunScript(const std::string& body) {
     return lines;
 }
 
-std::vector<DesktopWindow> KWinRig::Windows() {
+std::vector<Toplevel> KWinDesktop::Toplevels() {
     const auto lines = RunScript(R"(
         for (const c of workspace.clientList()) {
             const f = c.frameGeometry, b = c.bufferGeometry;
             print(['window', c.internalId, c.caption, [f.x, f.y, f.width, f.height].join(' '),
                    [b.x, b.y, b.width, b.height].join(' '), c.fullScreen].join('\t'));
         })");
-    std::vector<DesktopWindow> windows;
+    std::vector<Toplevel> windows;
     for (const std::string& line : lines) {
         const auto f = Fields(line);
         if (f.size() != 6 || f[0] != "window")
             continue;
-        windows.push_back({f[1], f[2], RectFrom(f[3]), RectFrom(f[4]), f[5] == "true"});
+        windows.push_back({f[1], f[2], AreaFrom(f[4])});
     }
     return windows;
 }
 
-void KWinRig::Click(Point at) {
+void KWinDesktop::Click(Point at) {
     org_kde_kwin_fake_input_pointer_motion_absolute(m_input, wl_fixed_from_int(at.x), wl_fixed_from_int(at.y));
     Flush();
-    org_kde_kwin_fake_input_button(m_input, evdev::LeftButton, WL_POINTER_BUTTON_STATE_PRESSED);
+    org_kde_kwin_fake_input_button(m_input, BTN_LEFT, WL_POINTER_BUTTON_STATE_PRESSED);
     Flush();
-    org_kde_kwin_fake_input_button(m_input, evdev::LeftButton, WL_POINTER_BUTTON_STATE_RELEASED);
-    Flush();
-}
-
-void KWinRig::Tap(unsigned key) {
-    org_kde_kwin_fake_input_keyboard_key(m_input, key, WL_KEYBOARD_KEY_STATE_PRESSED);
-    Flush();
-    org_kde_kwin_fake_input_keyboard_key(m_input, key, WL_KEYBOARD_KEY_STATE_RELEASED);
+    org_kde_kwin_fake_input_button(m_input, BTN_LEFT, WL_POINTER_BUTTON_STATE_RELEASED);
     Flush();
 }
 
-Shot KWinRig::Screenshot() {
+void KWinDesktop::KeyDown(int evdevCode) {
+    org_kde_kwin_fake_input_keyboard_key(m_input, static_cast<uint32_t>(evdevCode), WL_KEYBOARD_KEY_STATE_PRESSED);
+    Flush();
+}
+
+void KWinDesktop::KeyUp(int evdevCode) {
+    org_kde_kwin_fake_input_keyboard_key(m_input, static_cast<uint32_t>(evdevCode), WL_KEYBOARD_KEY_STATE_RELEASED);
+    Flush();
+}
+
+void KWinDesktop::Activate(const Toplevel& window) { RunScript(FindWindow(window) + "if (w) workspace.activeClient = w;"); }
+
+Shot KWinDesktop::Screenshot() {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe failed");
@@ -225,7 +286,7 @@ Shot KWinRig::Screenshot() {
     return shot;
 }
 
-bool KWinRig::SetLayout(const std::string& layout) {
+void KWinDesktop::SetKeyboardLayout(const std::string& layout) {
     // As Plasma's keyboard settings do: the file, then the signal that has KWin read it again.
     // The layout comes first, so in use, and US English second: KWin answers about layouts on
     // D-Bus only when there are two or more.
@@ -233,7 +294,7 @@ bool KWinRig::SetLayout(const std::string& layout) {
         << "[Layout]\nLayoutList=" << layout << ",us\nUse=true\n";
     QDBusConnection bus = m_bus->Connection();
     bus.send(QDBusMessage::createSignal("/Layouts", "org.kde.keyboard", "reloadConfig"));
-    return WaitUntil(
+    const bool taken = WaitUntil(
         [&] {
             const QDBusReply<uint> inUse = bus.call(
                 QDBusMessage::createMethodCall(KWinService, "/Layouts", "org.kde.KeyboardLayouts", "getLayout"));
@@ -257,18 +318,22 @@ bool KWinRig::SetLayout(const std::string& layout) {
                    names[static_cast<int>(inUse.value())] == QString::fromStdString(layout);
         },
         5000);
+    if (!taken)
+        throw std::runtime_error("KWin did not take the keyboard layout " + layout);
 }
 
-void KWinRig::Close(const DesktopWindow& window) { RunScript(FindWindow(window) + "if (w) w.closeWindow();"); }
+void KWinDesktop::Close(const Toplevel& window) { RunScript(FindWindow(window) + "if (w) w.closeWindow();"); }
 
-void KWinRig::Maximize(const DesktopWindow& window) {
+void KWinDesktop::Maximize(const Toplevel& window) {
     RunScript(FindWindow(window) + "if (w) w.setMaximize(true, true);");
 }
 
-void KWinRig::Fullscreen(const DesktopWindow& window) {
+void KWinDesktop::Fullscreen(const Toplevel& window) {
     RunScript(FindWindow(window) + "if (w) w.fullScreen = true;");
 }
 
-std::string KWinRig::Log() { return m_kwin->Stderr(); }
+} // namespace
+
+std::unique_ptr<WaylandDesktop> StartKWin() { return std::make_unique<KWinDesktop>(); }
 
 } // namespace e2e
