@@ -2,8 +2,8 @@
 // comes through its fake input protocol, as from a real pointer and keyboard; the windows and
 // their state from KWin scripts loaded over D-Bus, whose print() lines KWin writes to its
 // standard error; the screen's pixels from KWin's own screenshot service.
+//
 // Qt first: the X11 headers that the screen's types come with define Status and Bool.
-#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusReply>
@@ -43,16 +43,6 @@ void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* inte
 }
 void OnGlobalRemove(void*, wl_registry*, uint32_t) {}
 const wl_registry_listener RegistryListener = {OnGlobal, OnGlobalRemove};
-
-// QtDBus needs an application object; a test program that has none gets one here.
-void EnsureApplication() {
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "pondrigo-tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication application(argc, argv);
-}
 
 std::vector<std::string> Fields(const std::string& line) {
     std::vector<std::string> fields;
@@ -109,7 +99,6 @@ private:
 };
 
 KWinDesktop::KWinDesktop() {
-    EnsureApplication();
     std::filesystem::create_directories(m_dir / "home" / ".config");
     m_socket = "pondrigo-kwin";
     // The packaged binary carries a file capability that a container refuses to grant ("Operation

@@ -2,6 +2,7 @@
 // stand-in system bus and PipeWire of its own. Input comes through its remote desktop service
 // (as from a real pointer and keyboard), the screen's pixels through its screen cast and
 // PipeWire, its windows from its own log.
+//
 // Qt first: the X11 headers that the screen's types come with define Status and Bool.
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
@@ -44,16 +45,6 @@ bool WaitWithEvents(const std::function<bool()>& done, int ms) {
             return done();
         },
         ms);
-}
-
-// QtDBus needs an application object; a test program that has none gets one here.
-void EnsureApplication() {
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "pondrigo-tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication application(argc, argv);
 }
 
 class StreamWatcher : public QObject {
@@ -145,14 +136,12 @@ private:
 };
 
 MutterDesktop::MutterDesktop() {
-    EnsureApplication();
     std::filesystem::create_directories(m_dir / "config" / "glib-2.0" / "settings");
     m_socket = "pondrigo-mutter";
     // GNOME's settings from a file instead of dconf: the shortcut to fullscreen a window, which
     // has no key of its own by default.
     std::ofstream(m_dir / "config" / "glib-2.0" / "settings" / "keyfile")
-        << "[org/gnome/desktop/wm/keybindings]\ntoggle-fullscreen=['<Super>f']\n"
-        << "[org/gnome/desktop/peripherals/mouse]\naccel-profile='flat'\n";
+        << "[org/gnome/desktop/wm/keybindings]\ntoggle-fullscreen=['<Super>f']\n";
     m_bus = std::make_unique<PrivateBus>(m_dir, "session");
     m_systemBus = std::make_unique<PrivateBus>(m_dir, "system");
     m_locale = std::make_unique<LocaleStandIn>(m_systemBus->Connection());
@@ -214,9 +203,10 @@ MutterDesktop::MutterDesktop() {
     if (!WaitWithEvents([&] { return watcher.node != 0; }, 10000))
         throw std::runtime_error("mutter's screen cast gave no PipeWire stream:\n" + m_mutter->Stderr());
     m_node = watcher.node;
-    // mutter places the pointer on the stream's frames once a frame has been taken; it makes the
-    // session's pointer and keyboard when they are first used, and drops the first key: all this
-    // happens once before any game starts.
+    // A viewer stays on the stream for the desktop's life, as a screen recorder would, and one
+    // frame is taken: mutter places absolute pointer motion on the stream's frames. It makes the
+    // session's pointer and keyboard when they are first used, and drops the first key: both
+    // are used once before any game starts.
     m_viewer = std::make_unique<CompositorProcess>(
         std::vector<std::string>{GST_LAUNCH, "-q", "pipewiresrc", "path=" + std::to_string(m_node), "!", "fakesink"},
         CompositorProcess::Environment{{"XDG_RUNTIME_DIR", m_dir.string()}}, m_dir / "viewer.log");

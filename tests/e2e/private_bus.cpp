@@ -1,5 +1,6 @@
 #include "private_bus.h"
 
+#include <QCoreApplication>
 #include <QDBusConnectionInterface>
 
 #include "x_session.h"
@@ -14,7 +15,22 @@
 
 namespace e2e {
 
+namespace {
+
+// QtDBus needs an application object; a test program that has none gets one here.
+void EnsureApplication() {
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "pondrigo-tests";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
+}
+
+} // namespace
+
 PrivateBus::PrivateBus(const std::filesystem::path& dir, const std::string& name) {
+    EnsureApplication();
     const std::filesystem::path socket = dir / (name + "-bus");
     m_address = "unix:path=" + socket.string();
     m_pid = fork();
