@@ -37,6 +37,9 @@ test=(
     weston                    # the Wayland tests' and the kiosk tests' compositor
     sway grim                 # the Wayland tests' second compositor and its screenshots
     cage                      # the kiosk tests' second compositor
+    kwin-wayland kwin-style-breeze plasma-wayland-protocols # KDE Plasma's compositor, its frames, its fake input
+    mutter                    # GNOME's compositor
+    pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-base # mutter's screen cast, read as a screenshot
     strace                    # the abuse tests list what the game opens
     dbus-daemon               # the real-server tests' session bus, as on a desktop (dbus-send with it)
     desktop-file-utils appstream # validate the desktop entry and the metainfo

@@ -77,6 +77,11 @@ public:
     // tiling a floating window). Each is asked once per window in a test.
     virtual void Maximize(const Toplevel& window) = 0;
     virtual void Fullscreen(const Toplevel& window) = 0;
+    // Whether the compositor grants these to a window of fixed size. KWin offers no maximize
+    // for one, mutter neither maximize nor fullscreen: the request is made (its binding or
+    // script runs, or the call fails) and the window is left as it is.
+    virtual bool MaximizesFixedSizeWindows() const { return true; }
+    virtual bool FullscreensFixedSizeWindows() const { return true; }
     // Asks the window to close, as the close box of its frame does.
     virtual void Close(const Toplevel& window) = 0;
 };
@@ -84,6 +89,8 @@ public:
 // The desktops this machine's suites run on, each started afresh.
 std::unique_ptr<WaylandDesktop> StartSway();
 std::unique_ptr<WaylandDesktop> StartWeston();
+std::unique_ptr<WaylandDesktop> StartKWin();
+std::unique_ptr<WaylandDesktop> StartMutter();
 
 // The standard output of a shell command, for the desktops that are asked through their tools.
 std::string CommandOutput(const std::string& command);

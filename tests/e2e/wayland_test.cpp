@@ -38,7 +38,8 @@ struct Desktop {
     const char* name;
     std::unique_ptr<WaylandDesktop> (*start)();
 };
-const Desktop Desktops[] = {{"sway", e2e::StartSway}, {"weston", e2e::StartWeston}};
+const Desktop Desktops[] = {
+    {"sway", e2e::StartSway}, {"weston", e2e::StartWeston}, {"KWin", e2e::StartKWin}, {"mutter", e2e::StartMutter}};
 void PrintTo(const Desktop& desktop, std::ostream* out) {
     *out << desktop.name;
 }
@@ -59,6 +60,9 @@ struct ProtocolLog {
     };
     std::vector<Window> toplevels;
     std::vector<int> keymapSizes;
+    // The keyboard's group (layout) of each modifiers event: a keymap of two layouts is
+    // switched this way.
+    std::vector<int> keyboardGroups;
     std::vector<std::string> otherLines;
     std::vector<std::string> lines;
 
@@ -72,6 +76,7 @@ struct ProtocolLog {
         static const std::regex configured(R"(\] xdg_toplevel@(\d+)\.configure\((\d+), (\d+),)");
         static const std::regex destroyed(R"(-> xdg_toplevel@(\d+)\.destroy\(\))");
         static const std::regex keymap(R"(\] wl_keyboard@\d+\.keymap\(\d+, fd \d+, (\d+)\))");
+        static const std::regex modifiers(R"(\] wl_keyboard@\d+\.modifiers\(\d+, \d+, \d+, \d+, (\d+)\))");
         static const std::regex trace(R"(^\[\s*\d+\.\d+\])");
         static const std::regex role(R"(-> xdg_wm_base@\d+\.get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\))");
         static const std::regex toplevelOf(R"(-> xdg_surface@(\d+)\.get_toplevel\()");
@@ -113,6 +118,8 @@ struct ProtocolLog {
                 live.erase(m[1]);
             } else if (std::regex_search(line, m, keymap)) {
                 log.keymapSizes.push_back(std::stoi(m[1]));
+            } else if (std::regex_search(line, m, modifiers)) {
+                log.keyboardGroups.push_back(std::stoi(m[1]));
             }
         }
         return log;
@@ -290,11 +297,14 @@ TEST_P(OnAWaylandDesktop, TheLoadBoxesAreAnsweredAndTheCarsMoveByTheirKeysUnderE
         ASSERT_TRUE(form.has_value());
         m_desktop->Activate(*form);
         if (layout != "us") {
-            // The layout really changed: the game was handed a keymap unlike the first.
+            // The layout really changed: the game was handed a keymap unlike the first, or told
+            // that the keymap's second layout is the one in use now.
             EXPECT_TRUE(e2e::WaitUntil(
                 [&] {
-                    const auto sizes = Log().keymapSizes;
-                    return sizes.size() > keymapsBefore && sizes.back() != sizes.front();
+                    const ProtocolLog log = Log();
+                    const auto& sizes = log.keymapSizes;
+                    return (sizes.size() > keymapsBefore && sizes.back() != sizes.front()) ||
+                           (!log.keyboardGroups.empty() && log.keyboardGroups.back() != 0);
                 },
                 5000))
                 << "the game never got the " << layout << " keymap";
@@ -432,17 +442,21 @@ TEST_P(ACompositorsRequest, LeavesTheWindowOneSurfaceAtItsSizeAndTheGameRunning)
     const auto window = Window(title);
     ASSERT_TRUE(window.has_value());
     (m_desktop.get()->*request.ask)(*window);
-    // The compositor asked the window for a size larger than its own.
-    ASSERT_TRUE(e2e::WaitUntil(
-        [&] {
-            for (const auto& w : Log().Titled(title))
-                for (const auto& [width, height] : w.configures)
-                    if (width > 400 || height > 300)
-                        return true;
-            return false;
-        },
-        10000))
-        << "the compositor never asked " << title << " for another size";
+    const auto askedAnotherSize = [&] {
+        for (const auto& w : Log().Titled(title))
+            for (const auto& [width, height] : w.configures)
+                if (width > 400 || height > 300)
+                    return true;
+        return false;
+    };
+    const bool granted = request.ask == &WaylandDesktop::Maximize ? m_desktop->MaximizesFixedSizeWindows()
+                                                                  : m_desktop->FullscreensFixedSizeWindows();
+    if (granted)
+        ASSERT_TRUE(e2e::WaitUntil(askedAnotherSize, 10000)) << "the compositor never asked " << title
+                                                             << " for another size";
+    else
+        EXPECT_FALSE(e2e::WaitUntil(askedAnotherSize, 2000))
+            << "the compositor was to refuse a window of fixed size, but asked " << title << " for another size";
     // A window made anew comes within milliseconds, a loop by thousands; watch for two seconds.
     EXPECT_FALSE(e2e::WaitUntil([&] { return !m_game->Running() || Log().Titled(title).size() > 1; }, 2000))
         << title << " was made anew";

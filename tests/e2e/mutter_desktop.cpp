@@ -1,0 +1,422 @@
+// GNOME's compositor, mutter 43, headless on a virtual monitor of its own, with a session bus, a
+// stand-in system bus and PipeWire of its own. Input comes through its remote desktop service
+// (as from a real pointer and keyboard), the screen's pixels through its screen cast and
+// PipeWire, its windows from its own log.
+//
+// Qt first: the X11 headers that the screen's types come with define Status and Bool.
+#include <QCoreApplication>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusReply>
+#include <QThread>
+
+#include "private_bus.h"
+
+#include "compositor_process.h"
+#include "locale_stand_in.h"
+#include "scratch_directory.h"
+#include "wayland_desktop.h"
+
+#include <linux/input-event-codes.h>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+
+#include <unistd.h>
+
+namespace e2e {
+
+namespace {
+
+const QString RemoteDesktop = QStringLiteral("org.gnome.Mutter.RemoteDesktop");
+const QString ScreenCast = QStringLiteral("org.gnome.Mutter.ScreenCast");
+
+// Polls with the test's own Qt events handled: answers to the test's D-Bus signals come that way.
+bool WaitWithEvents(const std::function<bool()>& done, int ms) {
+    return WaitUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            return done();
+        },
+        ms);
+}
+
+class StreamWatcher : public QObject {
+    Q_OBJECT
+public:
+    unsigned node = 0;
+public slots:
+    void Added(uint id) { node = id; }
+};
+
+// The stand-in service on a thread of its own, registered on the test's system bus.
+class LocaleStandIn {
+public:
+    explicit LocaleStandIn(QDBusConnection bus) : m_bus(bus) {
+        m_service.moveToThread(&m_thread);
+        m_thread.start();
+        if (!m_bus.registerObject("/org/freedesktop/locale1", &m_service, QDBusConnection::ExportAllProperties) ||
+            !m_bus.registerService("org.freedesktop.locale1"))
+            throw std::runtime_error("the locale stand-in could not take its name");
+    }
+    ~LocaleStandIn() {
+        m_bus.unregisterObject("/org/freedesktop/locale1");
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+private:
+    QDBusConnection m_bus;
+    QThread m_thread;
+    LocaleService m_service;
+};
+
+// mutter, on what its log and the game's protocol say. Its log names windows only by number
+// ("W3"); the protocol log (libwayland's, of mutter's side: WAYLAND_DEBUG=server) names the
+// game's windows in the order mutter numbers them, with their titles, and shows where the
+// pointer meets the game.
+class MutterDesktop : public WaylandDesktop {
+public:
+    MutterDesktop();
+    ~MutterDesktop() override;
+
+    std::string Name() const override { return "mutter"; }
+    GameProcess::Environment ClientEnvironment() const override;
+    std::vector<Toplevel> Toplevels() override;
+    void Click(Point at) override;
+    void Activate(const Toplevel& window) override;
+    void KeyDown(int evdevCode) override;
+    void KeyUp(int evdevCode) override;
+    void SetKeyboardLayout(const std::string& layout) override;
+    Shot Screenshot() override;
+    void Maximize(const Toplevel& window) override;
+    void Fullscreen(const Toplevel& window) override;
+    void Close(const Toplevel& window) override;
+    bool MaximizesFixedSizeWindows() const override { return false; }
+    bool FullscreensFixedSizeWindows() const override { return false; }
+
+private:
+    QDBusMessage Session(const QString& method, const QVariantList& arguments);
+    void Key(int evdevCode, bool down);
+    // Presses the keys in order and releases them in reverse, as a player does a shortcut, and
+    // waits for mutter to have run the binding `action`.
+    void Shortcut(const std::vector<int>& keys, const std::string& action);
+    // Reads what mutter has logged since the last look.
+    void ReadLog();
+
+    ScratchDirectory m_scratch{"pondrigo-mutter"};
+    const std::filesystem::path m_dir = m_scratch.Path();
+    std::string m_socket;
+    std::unique_ptr<PrivateBus> m_bus, m_systemBus;
+    std::unique_ptr<LocaleStandIn> m_locale;
+    std::unique_ptr<CompositorProcess> m_pipewire, m_wireplumber, m_mutter, m_viewer;
+    QString m_session, m_stream;
+    unsigned m_node = 0;
+    std::string m_group = "us";
+
+    // What the logs have said so far.
+    struct Seen {
+        Area frame;
+        int requestedWidth = 0, requestedHeight = 0;
+        bool shown = false, gone = false;
+    };
+    std::map<int, Seen> m_seen;     // by mutter's number
+    std::vector<std::string> m_titles; // by the order the game made its windows
+    std::map<std::string, std::size_t> m_toplevelObjects;
+    std::optional<std::pair<double, double>> m_pointer; // where the game last saw the pointer
+    std::vector<std::string> m_handlersRun;
+    std::size_t m_logRead = 0;
+    int m_constraining = -1;
+};
+
+MutterDesktop::MutterDesktop() {
+    std::filesystem::create_directories(m_dir / "config" / "glib-2.0" / "settings");
+    m_socket = "pondrigo-mutter";
+    // GNOME's settings from a file instead of dconf: the shortcut to fullscreen a window, which
+    // has no key of its own by default.
+    std::ofstream(m_dir / "config" / "glib-2.0" / "settings" / "keyfile")
+        << "[org/gnome/desktop/wm/keybindings]\ntoggle-fullscreen=['<Super>f']\n";
+    m_bus = std::make_unique<PrivateBus>(m_dir, "session");
+    m_systemBus = std::make_unique<PrivateBus>(m_dir, "system");
+    m_locale = std::make_unique<LocaleStandIn>(m_systemBus->Connection());
+
+    const CompositorProcess::Environment environment = {
+        {"XDG_RUNTIME_DIR", m_dir.string()},
+        {"HOME", m_dir.string()},
+        {"XDG_CONFIG_HOME", (m_dir / "config").string()},
+        {"GSETTINGS_BACKEND", "keyfile"},
+        {"DBUS_SESSION_BUS_ADDRESS", m_bus->Address()},
+        {"DBUS_SYSTEM_BUS_ADDRESS", m_systemBus->Address()},
+        {"DISPLAY", ""},
+        {"WAYLAND_DISPLAY", ""},
+        {"MUTTER_VERBOSE", "1"},
+        {"MUTTER_DEBUG", "focus,geometry,window-ops,keybindings"},
+        {"WAYLAND_DEBUG", "server"},
+    };
+    m_pipewire = std::make_unique<CompositorProcess>(std::vector<std::string>{"pipewire"}, environment,
+                                                     m_dir / "pipewire.log");
+    if (!WaitUntil([&] { return std::filesystem::exists(m_dir / "pipewire-0"); }, 10000))
+        throw std::runtime_error("PipeWire did not start:\n" + m_pipewire->Stderr());
+    m_wireplumber = std::make_unique<CompositorProcess>(std::vector<std::string>{"wireplumber"}, environment,
+                                                        m_dir / "wireplumber.log");
+    m_mutter = std::make_unique<CompositorProcess>(
+        std::vector<std::string>{"mutter", "--headless", "--wayland", "--no-x11", "--virtual-monitor", "1024x768",
+                                 "--wayland-display=" + m_socket},
+        environment, m_dir / "mutter.log");
+    if (!m_bus->WaitForName(RemoteDesktop, 20000) || !m_bus->WaitForName(ScreenCast, 20000))
+        throw std::runtime_error("mutter did not start:\n" + m_mutter->Stderr());
+
+    // A remote desktop session, and a screen cast of the monitor that belongs to it.
+    QDBusConnection bus = m_bus->Connection();
+    const QDBusReply<QDBusObjectPath> session = bus.call(QDBusMessage::createMethodCall(
+        RemoteDesktop, "/org/gnome/Mutter/RemoteDesktop", RemoteDesktop, "CreateSession"));
+    if (!session.isValid())
+        throw std::runtime_error("no remote desktop session: " + session.error().message().toStdString());
+    m_session = session.value().path();
+    const QDBusMessage id = bus.call(QDBusMessage::createMethodCall(
+        RemoteDesktop, m_session, "org.freedesktop.DBus.Properties", "Get")
+                                     << RemoteDesktop + ".Session" << QStringLiteral("SessionId"));
+    const QString sessionId = id.arguments().value(0).value<QDBusVariant>().variant().toString();
+    QDBusMessage castCall =
+        QDBusMessage::createMethodCall(ScreenCast, "/org/gnome/Mutter/ScreenCast", ScreenCast, "CreateSession");
+    castCall << QVariantMap{{"remote-desktop-session-id", sessionId}};
+    const QDBusReply<QDBusObjectPath> cast = bus.call(castCall);
+    if (!cast.isValid())
+        throw std::runtime_error("no screen cast session: " + cast.error().message().toStdString());
+    QDBusMessage record =
+        QDBusMessage::createMethodCall(ScreenCast, cast.value().path(), ScreenCast + ".Session", "RecordMonitor");
+    record << QString() << QVariantMap{{"cursor-mode", 0u}};
+    const QDBusReply<QDBusObjectPath> stream = bus.call(record);
+    if (!stream.isValid())
+        throw std::runtime_error("no screen cast stream: " + stream.error().message().toStdString());
+    m_stream = stream.value().path();
+    // The stream's PipeWire node is named in a signal once the session starts.
+    StreamWatcher watcher;
+    bus.connect(ScreenCast, m_stream, ScreenCast + ".Stream", "PipeWireStreamAdded", &watcher, SLOT(Added(uint)));
+    Session("Start", {});
+    if (!WaitWithEvents([&] { return watcher.node != 0; }, 10000))
+        throw std::runtime_error("mutter's screen cast gave no PipeWire stream:\n" + m_mutter->Stderr());
+    m_node = watcher.node;
+    // A viewer stays on the stream for the desktop's life, as a screen recorder would, and one
+    // frame is taken: mutter places absolute pointer motion on the stream's frames. It makes the
+    // session's pointer and keyboard when they are first used, and drops the first key: both
+    // are used once before any game starts.
+    m_viewer = std::make_unique<CompositorProcess>(
+        std::vector<std::string>{GST_LAUNCH, "-q", "pipewiresrc", "path=" + std::to_string(m_node), "!", "fakesink"},
+        CompositorProcess::Environment{{"XDG_RUNTIME_DIR", m_dir.string()}}, m_dir / "viewer.log");
+    Screenshot();
+    Session("NotifyPointerMotionAbsolute", {m_stream, 1023.0, 767.0});
+    KeyDown(KEY_LEFTSHIFT);
+    KeyUp(KEY_LEFTSHIFT);
+}
+
+MutterDesktop::~MutterDesktop() {
+    m_viewer.reset();
+    m_mutter.reset();
+    m_wireplumber.reset();
+    m_pipewire.reset();
+    m_locale.reset();
+    m_systemBus.reset();
+    m_bus.reset();
+}
+
+QDBusMessage MutterDesktop::Session(const QString& method, const QVariantList& arguments) {
+    QDBusMessage call = QDBusMessage::createMethodCall(RemoteDesktop, m_session, RemoteDesktop + ".Session", method);
+    call.setArguments(arguments);
+    return m_bus->Connection().call(call);
+}
+
+GameProcess::Environment MutterDesktop::ClientEnvironment() const {
+    return {{"QT_QPA_PLATFORM", "wayland"},
+            {"WAYLAND_DISPLAY", m_socket},
+            {"XDG_RUNTIME_DIR", m_dir.string()},
+            {"DBUS_SESSION_BUS_ADDRESS", m_bus->Address()},
+            {"DBUS_SYSTEM_BUS_ADDRESS", m_systemBus->Address()}};
+}
+
+void MutterDesktop::ReadLog() {
+    const std::string log = m_mutter->Stderr();
+    const std::size_t end = log.rfind('\n');
+    if (end == std::string::npos || end + 1 <= m_logRead)
+        return;
+    std::istringstream lines(log.substr(m_logRead, end + 1 - m_logRead));
+    m_logRead = end + 1;
+    static const std::regex constraining(
+        R"(GEOMETRY: Constraining W(\d+) in \w+ from [-\d]+,[-\d]+ \d+x\d+ to [-\d]+,[-\d]+ (\d+)x(\d+))");
+    static const std::regex placed(R"(info->current is (-?\d+),(-?\d+) \+(\d+),(\d+) after constrain_partially_onscreen)");
+    static const std::regex shown(R"(WINDOW_STATE: Showing window W(\d+), .*placed: 1)");
+    static const std::regex gone(R"(Unmanaging W(\d+))");
+    static const std::regex handler(R"(KEYBINDINGS: Running handler for (\S+))");
+    static const std::regex made(R"(\] xdg_surface@\d+\.get_toplevel\(new id xdg_toplevel@(\d+)\))");
+    static const std::regex titled(R"re(\] xdg_toplevel@(\d+)\.set_title\("(.*)"\))re");
+    static const std::regex pointer(
+        R"(-> wl_pointer@\d+\.(?:enter\(\d+, wl_surface@\d+|motion\(\d+), (-?[\d.]+), (-?[\d.]+)\))");
+    std::smatch m;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("wl_pointer@") != std::string::npos) {
+            if (std::regex_search(line, m, pointer))
+                m_pointer = {std::stod(m[1]), std::stod(m[2])};
+        } else if (line.find("xdg_") != std::string::npos) {
+            if (std::regex_search(line, m, made)) {
+                m_toplevelObjects[m[1]] = m_titles.size();
+                m_titles.emplace_back();
+            } else if (std::regex_search(line, m, titled) && m_toplevelObjects.count(m[1])) {
+                m_titles[m_toplevelObjects[m[1]]] = m[2];
+            }
+        } else if (std::regex_search(line, m, constraining)) {
+            m_constraining = std::stoi(m[1]);
+            m_seen[m_constraining].requestedWidth = std::stoi(m[2]);
+            m_seen[m_constraining].requestedHeight = std::stoi(m[3]);
+        } else if (m_constraining >= 0 && std::regex_search(line, m, placed)) {
+            m_seen[m_constraining].frame = {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])};
+        } else if (std::regex_search(line, m, shown)) {
+            m_seen[std::stoi(m[1])].shown = true;
+        } else if (std::regex_search(line, m, gone)) {
+            m_seen[std::stoi(m[1])].gone = true;
+        } else if (std::regex_search(line, m, handler)) {
+            m_handlersRun.push_back(m[1]);
+        }
+    }
+}
+
+std::vector<Toplevel> MutterDesktop::Toplevels() {
+    ReadLog();
+    std::vector<Toplevel> windows;
+    for (const auto& [number, seen] : m_seen) {
+        if (!seen.shown || seen.gone || number >= static_cast<int>(m_titles.size()))
+            continue;
+        // Qt draws the frame here, and its window takes it in: 3 pixels round the game's area
+        // and a 30-pixel title bar above.
+        windows.push_back({"W" + std::to_string(number), m_titles[static_cast<std::size_t>(number)],
+                           {seen.frame.x + 3, seen.frame.y + 30, seen.requestedWidth - 6, seen.requestedHeight - 33}});
+    }
+    return windows;
+}
+
+void MutterDesktop::Click(Point at) {
+    // mutter gives the pointer to the surface under it a moment after a motion, and at times
+    // takes the first motion over a new window from where the pointer was: a button pressed
+    // before the game has the pointer where it belongs goes astray. The pointer is moved until
+    // mutter has told the game it is on the point (a point of the surface, whose origin is the
+    // window's frame).
+    const auto onPoint = [&] {
+        ReadLog();
+        if (!m_pointer)
+            return false;
+        for (const Toplevel& window : Toplevels())
+            if (m_pointer->first == at.x - (window.client.x - 3) && m_pointer->second == at.y - (window.client.y - 30))
+                return true;
+        return false;
+    };
+    const bool there = WaitUntil(
+        [&] {
+            Session("NotifyPointerMotionAbsolute", {m_stream, double(at.x - 1), double(at.y)});
+            Session("NotifyPointerMotionAbsolute", {m_stream, double(at.x), double(at.y)});
+            return WaitUntil(onPoint, 300);
+        },
+        5000);
+    if (!there)
+        throw std::runtime_error("the pointer did not reach " + std::to_string(at.x) + "," + std::to_string(at.y));
+    Session("NotifyPointerButton", {int(BTN_LEFT), true});
+    Session("NotifyPointerButton", {int(BTN_LEFT), false});
+}
+
+void MutterDesktop::Activate(const Toplevel& window) {
+    // A click on the middle of its title bar, which Qt draws.
+    Click({window.client.x + window.client.width / 2, window.client.y - 15});
+}
+
+void MutterDesktop::Key(int evdevCode, bool down) {
+    Session("NotifyKeyboardKeycode", {static_cast<uint>(evdevCode), down});
+}
+void MutterDesktop::KeyDown(int evdevCode) { Key(evdevCode, true); }
+void MutterDesktop::KeyUp(int evdevCode) { Key(evdevCode, false); }
+
+void MutterDesktop::Shortcut(const std::vector<int>& keys, const std::string& action) {
+    ReadLog();
+    const std::size_t before = m_handlersRun.size();
+    for (int key : keys)
+        Key(key, true);
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key)
+        Key(*key, false);
+    const bool ran = WaitUntil(
+        [&] {
+            ReadLog();
+            return std::find(m_handlersRun.begin() + static_cast<std::ptrdiff_t>(before), m_handlersRun.end(),
+                             action) != m_handlersRun.end();
+        },
+        5000);
+    if (!ran)
+        throw std::runtime_error("mutter did not run its " + action + " binding");
+}
+
+void MutterDesktop::SetKeyboardLayout(const std::string& layout) {
+    // Plain mutter takes its keymap from the system once, at its start: US and Russian, switched
+    // with Alt+Shift as such a keyboard is.
+    if (layout != "us" && layout != "ru")
+        throw std::runtime_error("mutter's keymap here has only the us and ru layouts");
+    if (layout == m_group)
+        return;
+    Key(KEY_LEFTALT, true);
+    Key(KEY_LEFTSHIFT, true);
+    Key(KEY_LEFTSHIFT, false);
+    Key(KEY_LEFTALT, false);
+    m_group = layout;
+}
+
+Shot MutterDesktop::Screenshot() {
+    // One frame of the monitor's stream, as any screen recorder takes it, in 32-bit pixels.
+    const std::filesystem::path file = m_dir / "shot.raw";
+    std::filesystem::remove(file);
+    CompositorProcess recorder({GST_LAUNCH, "-q", "pipewiresrc", "path=" + std::to_string(m_node), "num-buffers=1",
+                                "!", "videoconvert", "!", "video/x-raw,format=BGRx,width=1024,height=768", "!",
+                                "filesink", "location=" + file.string()},
+                               {{"XDG_RUNTIME_DIR", m_dir.string()}}, m_dir / "recorder.log");
+    if (!WaitUntil([&] { return !recorder.Running(); }, 10000))
+        throw std::runtime_error("no frame came from mutter's screen cast");
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Shot shot;
+    shot.width = 1024;
+    shot.height = 768;
+    if (bytes.size() != static_cast<std::size_t>(shot.width) * shot.height * 4)
+        throw std::runtime_error("mutter's screen cast gave a frame of " + std::to_string(bytes.size()) +
+                                 " bytes:\n" + recorder.Stderr());
+    shot.pixels.resize(static_cast<std::size_t>(shot.width) * shot.height);
+    for (std::size_t i = 0; i < shot.pixels.size(); ++i) {
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + i * 4);
+        shot.pixels[i] = std::uint32_t(p[2]) << 16 | std::uint32_t(p[1]) << 8 | p[0];
+    }
+    return shot;
+}
+
+// GNOME's own shortcuts, on the window given the keyboard first. mutter refuses both for a
+// window of fixed size (it is neither maximizable nor fullscreenable there), but runs them.
+void MutterDesktop::Maximize(const Toplevel& window) {
+    Activate(window);
+    Shortcut({KEY_LEFTALT, KEY_F10}, "toggle-maximized");
+}
+
+void MutterDesktop::Fullscreen(const Toplevel& window) {
+    Activate(window);
+    Shortcut({KEY_LEFTMETA, KEY_F}, "toggle-fullscreen");
+}
+
+void MutterDesktop::Close(const Toplevel& window) {
+    Activate(window);
+    Shortcut({KEY_LEFTALT, KEY_F4}, "close");
+}
+
+} // namespace
+
+std::unique_ptr<WaylandDesktop> StartMutter() { return std::make_unique<MutterDesktop>(); }
+
+} // namespace e2e
+
+#include "mutter_desktop.moc"
