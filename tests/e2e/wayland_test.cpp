@@ -355,30 +355,38 @@ TEST_P(OnAWaylandDesktop, AMaximizedOrFullscreenLoadBoxIsAnsweredAndTheGameGoesO
         ASSERT_TRUE(box.has_value()) << "load box " << message << " did not come";
         if (message < 2) {
             (m_desktop.get()->*asks[message])(*box);
-            ASSERT_TRUE(e2e::WaitUntil(
-                [&] {
-                    const auto boxes = Log().Titled(BoxTitle);
-                    return static_cast<int>(boxes.size()) > message &&
-                           std::any_of(boxes[message].configures.begin(), boxes[message].configures.end(),
-                                       [](const auto& size) { return size.first > 400 || size.second > 300; });
-                },
-                10000))
-                << "the compositor never asked load box " << message << " for another size";
-            // Maximized, a window must take exactly the size configured; the box takes it
-            // fullscreen too, its text and button centred in it.
-            std::pair<int, int> configured, answered;
-            EXPECT_TRUE(e2e::WaitUntil(
-                [&] {
-                    const auto boxes = Log().Titled(BoxTitle);
-                    if (static_cast<int>(boxes.size()) <= message || boxes[message].geometries.empty())
-                        return false;
-                    configured = boxes[message].configures.back();
-                    answered = boxes[message].geometries.back();
-                    return answered == configured;
-                },
-                5000))
-                << "load box " << message << " was configured " << configured.first << " x " << configured.second
-                << " and set its geometry to " << answered.first << " x " << answered.second;
+            const auto askedAnotherSize = [&] {
+                const auto boxes = Log().Titled(BoxTitle);
+                return static_cast<int>(boxes.size()) > message &&
+                       std::any_of(boxes[message].configures.begin(), boxes[message].configures.end(),
+                                   [](const auto& size) { return size.first > 400 || size.second > 300; });
+            };
+            const bool granted =
+                message == 0 ? m_desktop->MaximizesFixedSizeWindows() : m_desktop->FullscreensFixedSizeWindows();
+            if (!granted) {
+                EXPECT_FALSE(e2e::WaitUntil(askedAnotherSize, 2000))
+                    << "the compositor was to refuse a box of fixed size, but asked load box " << message
+                    << " for another size";
+            } else {
+                ASSERT_TRUE(e2e::WaitUntil(askedAnotherSize, 10000))
+                    << "the compositor never asked load box " << message << " for another size";
+                // Maximized, a window must take exactly the size configured; the box takes it
+                // fullscreen too, its text and button centred in it.
+                std::pair<int, int> configured, answered;
+                EXPECT_TRUE(e2e::WaitUntil(
+                    [&] {
+                        const auto boxes = Log().Titled(BoxTitle);
+                        if (static_cast<int>(boxes.size()) <= message || boxes[message].geometries.empty())
+                            return false;
+                        configured = boxes[message].configures.back();
+                        answered = boxes[message].geometries.back();
+                        return answered == configured;
+                    },
+                    5000))
+                    << "load box " << message << " was configured " << configured.first << " x "
+                    << configured.second << " and set its geometry to " << answered.first << " x "
+                    << answered.second;
+            }
         }
         // The player turns to the box where it now stands and answers it.
         const auto now = e2e::WaitForToplevel(*m_desktop, BoxTitle, 5000);
