@@ -17,7 +17,7 @@
 #include "process_figures.h"
 #include "session_bus.h"
 #include "sway_rows.h"
-#include "game_process.h"
+#include "child_process.h"
 #include "player.h"
 #include "sprites.h"
 #include "x_session.h"
@@ -90,7 +90,7 @@ struct Program {
 };
 
 // Started as a desktop starts a program: on the session's bus and in its runtime directory.
-e2e::GameProcess::Environment OnBus(const e2e::SessionBus& bus) {
+e2e::ChildProcess::Environment OnBus(const e2e::SessionBus& bus) {
     return {{"DBUS_SESSION_BUS_ADDRESS", bus.Address()}};
 }
 
@@ -118,7 +118,7 @@ Startup MeasureStartup(Session& s, const Program& program) {
     Window mapped = 0;
     const auto start = Clock::now();
     {
-        e2e::GameProcess running(program.CommandLine(), s.display, OnBus(s.bus));
+        e2e::ChildProcess running(program.CommandLine(), s.display, OnBus(s.bus));
         while (result.frameMs < 0 && Ms(Clock::now() - start) < 10000) {
             if (!XPending(d)) {
                 pollfd fd{ConnectionNumber(d), POLLIN, 0};
@@ -162,7 +162,7 @@ Window OpenOnePlayer(e2e::XSession& x, Window options) {
 
 // The game with both game windows open and their load messages answered.
 double GamePeakMib(Session& s) {
-    e2e::GameProcess game(PONDRIGO_GAME, s.display, OnBus(s.bus));
+    e2e::ChildProcess game(PONDRIGO_GAME, s.display, OnBus(s.bus));
     double mib = -1;
     const auto options = s.x.WaitForWindows(e2e::OptionsTitle, 1, 10000);
     if (!options.empty()) {
@@ -182,7 +182,7 @@ double GamePeakMib(Session& s) {
 }
 
 double FloorPeakMib(Session& s, const char* mode, std::size_t windows, bool box) {
-    e2e::GameProcess floor(std::vector<std::string>{FLOOR_WINDOW, mode}, s.display, OnBus(s.bus));
+    e2e::ChildProcess floor(std::vector<std::string>{FLOOR_WINDOW, mode}, s.display, OnBus(s.bus));
     if (s.x.WaitForWindows("Floor", windows, 10000).size() != windows)
         return -1;
     if (box && !e2e::AnswerMessageBox(s.x))
@@ -198,7 +198,7 @@ bool CarAt(e2e::XSession& x, const e2e::Sprite& car, Point at) {
 // In the two-player window the red car steps left and right, one key release at a time.
 std::vector<double> KeyToPixels(Session& s) {
     const e2e::Sprite red = e2e::LoadSprite(std::string(PONDRIGO_SOURCE_DIR) + "/windows/pictures/red_car.gif");
-    e2e::GameProcess game(PONDRIGO_GAME, s.display, OnBus(s.bus));
+    e2e::ChildProcess game(PONDRIGO_GAME, s.display, OnBus(s.bus));
     std::vector<double> times;
     const auto options = s.x.WaitForWindows(e2e::OptionsTitle, 1, 10000);
     if (options.empty())
@@ -229,7 +229,7 @@ std::vector<double> KeyToPixels(Session& s) {
 
 // CPU seconds over 10 s of a match with no keys, at the pace the game sets itself.
 double MatchCpuSeconds(Session& s, bool twoPlayer) {
-    e2e::GameProcess game(PONDRIGO_GAME, s.display, OnBus(s.bus));
+    e2e::ChildProcess game(PONDRIGO_GAME, s.display, OnBus(s.bus));
     const auto options = s.x.WaitForWindows(e2e::OptionsTitle, 1, 10000);
     if (options.empty())
         return -1;
@@ -365,8 +365,8 @@ int RunOnX11(int rounds, const e2e::SessionBus& bus) {
     x.WaitForWindows(e2e::OptionsTitle, 0, 3000);
     double fairCpu = -1, bareCpu = -1;
     {
-        e2e::GameProcess fairIdle(std::vector<std::string>{FLOOR_WINDOW, "start"}, s.display, OnBus(bus));
-        e2e::GameProcess bareIdle(std::vector<std::string>{FLOOR_WINDOW, "bare"}, s.display, OnBus(bus));
+        e2e::ChildProcess fairIdle(std::vector<std::string>{FLOOR_WINDOW, "start"}, s.display, OnBus(bus));
+        e2e::ChildProcess bareIdle(std::vector<std::string>{FLOOR_WINDOW, "bare"}, s.display, OnBus(bus));
         x.WaitForWindows("Floor", 2, 10000);
         e2e::Sleep(300);
         const double fairBefore = bench::CpuSeconds(fairIdle.Pid());

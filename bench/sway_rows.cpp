@@ -2,7 +2,7 @@
 
 #include "process_figures.h"
 
-#include "game_process.h"
+#include "child_process.h"
 #include "player.h"
 #include "sway_desktop.h"
 
@@ -93,7 +93,7 @@ private:
     std::string m_text;
 };
 
-e2e::GameProcess::Environment OnBus(const e2e::WaylandDesktop& sway, const e2e::SessionBus& bus) {
+e2e::ChildProcess::Environment OnBus(const e2e::WaylandDesktop& sway, const e2e::SessionBus& bus) {
     auto environment = sway.ClientEnvironment();
     environment.emplace_back("DBUS_SESSION_BUS_ADDRESS", bus.Address());
     return environment;
@@ -104,7 +104,7 @@ double FirstFrameMs(e2e::WaylandDesktop& sway, const std::vector<std::string>& p
     {
         WindowEvents events(sway);
         const auto start = Clock::now();
-        e2e::GameProcess running(program, "", OnBus(sway, bus));
+        e2e::ChildProcess running(program, "", OnBus(sway, bus));
         if (events.WaitForNewWindowOf(running.Pid(), 10000))
             ms = Ms(Clock::now() - start);
     }
@@ -140,7 +140,7 @@ void Click(e2e::WaylandDesktop& sway, const e2e::Toplevel& window, e2e::Point at
 double GamePeakMib(e2e::WaylandDesktop& sway, const std::vector<std::string>& game, const e2e::SessionBus& bus) {
     double mib = -1;
     {
-        e2e::GameProcess running(game, "", OnBus(sway, bus));
+        e2e::ChildProcess running(game, "", OnBus(sway, bus));
         if (const auto options = e2e::WaitForToplevel(sway, e2e::OptionsTitle, 10000)) {
             Click(sway, *options, e2e::OnePlayerButton);
             // The one-player window opens over the options window; the click raises it again.
@@ -162,7 +162,7 @@ double FloorPeakMib(e2e::WaylandDesktop& sway, const std::vector<std::string>& f
                     const e2e::SessionBus& bus) {
     double mib = -1;
     {
-        e2e::GameProcess running(floor, "", OnBus(sway, bus));
+        e2e::ChildProcess running(floor, "", OnBus(sway, bus));
         if (e2e::WaitUntil([&] { return e2e::ToplevelsTitled(sway, "Floor").size() == windows; }, 10000) &&
             (!box || AnswerBoxes(sway, 1))) {
             e2e::Sleep(300);

@@ -113,8 +113,8 @@ protected:
     // Starts the game, its stderr kept; under strace when a trace file is named.
     void Start(const std::string& traceFile = {}) {
         // The sanitizer build's leak check cannot stop the world under a tracer.
-        const e2e::GameProcess::Environment environment =
-            traceFile.empty() ? e2e::GameProcess::Environment{} : e2e::GameProcess::Environment{{"ASAN_OPTIONS", "detect_leaks=0"}};
+        const e2e::ChildProcess::Environment environment =
+            traceFile.empty() ? e2e::ChildProcess::Environment{} : e2e::ChildProcess::Environment{{"ASAN_OPTIONS", "detect_leaks=0"}};
         m_stderr = File("stderr-" + std::to_string(m_started++));
         StartGame(GameCommand(traceFile), environment, m_stderr);
     }

@@ -3,7 +3,7 @@
 // game asks of the compositor is read from its own protocol log (WAYLAND_DEBUG).
 #include <gtest/gtest.h>
 
-#include "game_process.h"
+#include "child_process.h"
 #include "temporary_directory.h"
 #include "x_session.h"
 
@@ -67,7 +67,7 @@ protected:
             // cage refuses to run as root; its runtime directory is then the user's own.
             ASSERT_EQ(chown(m_runtimeDir.c_str(), Nobody, Nobody), 0);
             const std::string pidFile = (m_runtimeDir / "game.pid").string();
-            m_compositor = std::make_unique<e2e::GameProcess>(
+            m_compositor = std::make_unique<e2e::ChildProcess>(
                 std::vector<std::string>{"setpriv", "--reuid=" + std::to_string(Nobody),
                                          "--regid=" + std::to_string(Nobody), "--clear-groups", "cage", "--", "sh",
                                          "-c", R"(echo $$ > "$0" && exec "$1" 2> "$2")", pidFile, PONDRIGO_GAME,
@@ -81,7 +81,7 @@ protected:
                 20000))
                 << "cage did not start the game: " << ReadFile(m_runtimeDir / "compositor.log");
         } else {
-            m_compositor = std::make_unique<e2e::GameProcess>(
+            m_compositor = std::make_unique<e2e::ChildProcess>(
                 std::vector<std::string>{"weston", "--backend=headless-backend.so", "--shell=kiosk-shell.so",
                                          "--socket=" + socket, "--idle-time=0"},
                 "", Environment(), (m_runtimeDir / "compositor.log").string());
@@ -89,7 +89,7 @@ protected:
                 << "weston did not open its socket: " << ReadFile(m_runtimeDir / "compositor.log");
             auto environment = Environment();
             environment.emplace_back("WAYLAND_DISPLAY", socket);
-            m_game = std::make_unique<e2e::GameProcess>(std::vector<std::string>{PONDRIGO_GAME}, "", environment,
+            m_game = std::make_unique<e2e::ChildProcess>(std::vector<std::string>{PONDRIGO_GAME}, "", environment,
                                                         m_protocolLog.string());
             m_gamePid = m_game->Pid();
         }
@@ -107,7 +107,7 @@ protected:
         e2e::RemoveTemporaryDirectory(m_runtimeDir.string());
     }
 
-    e2e::GameProcess::Environment Environment() const {
+    e2e::ChildProcess::Environment Environment() const {
         return {{"XDG_RUNTIME_DIR", m_runtimeDir.string()},
                 {"QT_QPA_PLATFORM", "wayland"},
                 {"WAYLAND_DEBUG", "1"},
@@ -150,8 +150,8 @@ protected:
 
     std::filesystem::path m_runtimeDir;
     std::filesystem::path m_protocolLog;
-    std::unique_ptr<e2e::GameProcess> m_compositor;
-    std::unique_ptr<e2e::GameProcess> m_game;
+    std::unique_ptr<e2e::ChildProcess> m_compositor;
+    std::unique_ptr<e2e::ChildProcess> m_game;
     int m_gamePid = -1;
 };
 

@@ -69,7 +69,7 @@ public:
     ~KWinDesktop() override;
 
     std::string Name() const override { return "KWin"; }
-    GameProcess::Environment ClientEnvironment() const override;
+    ChildProcess::Environment ClientEnvironment() const override;
     std::vector<Toplevel> Toplevels() override;
     void Click(Point at) override;
     void Activate(const Toplevel& window) override;
@@ -148,7 +148,7 @@ KWinDesktop::~KWinDesktop() {
     m_bus.reset();
 }
 
-GameProcess::Environment KWinDesktop::ClientEnvironment() const {
+ChildProcess::Environment KWinDesktop::ClientEnvironment() const {
     return {{"QT_QPA_PLATFORM", "wayland"},
             {"WAYLAND_DISPLAY", m_socket},
             {"XDG_RUNTIME_DIR", m_dir.string()},

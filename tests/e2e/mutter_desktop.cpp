@@ -87,7 +87,7 @@ public:
     ~MutterDesktop() override;
 
     std::string Name() const override { return "mutter"; }
-    GameProcess::Environment ClientEnvironment() const override;
+    ChildProcess::Environment ClientEnvironment() const override;
     std::vector<Toplevel> Toplevels() override;
     void Click(Point at) override;
     void Activate(const Toplevel& window) override;
@@ -232,7 +232,7 @@ QDBusMessage MutterDesktop::Session(const QString& method, const QVariantList& a
     return m_bus->Connection().call(call);
 }
 
-GameProcess::Environment MutterDesktop::ClientEnvironment() const {
+ChildProcess::Environment MutterDesktop::ClientEnvironment() const {
     return {{"QT_QPA_PLATFORM", "wayland"},
             {"WAYLAND_DISPLAY", m_socket},
             {"XDG_RUNTIME_DIR", m_dir.string()},

@@ -101,7 +101,7 @@ public:
 
     std::string Name() const override { return "sway"; }
 
-    GameProcess::Environment ClientEnvironment() const override {
+    ChildProcess::Environment ClientEnvironment() const override {
         return {{"QT_QPA_PLATFORM", "wayland"},
                 {"WAYLAND_DISPLAY", m_socket},
                 {"XDG_RUNTIME_DIR", m_clientDir},

@@ -5,7 +5,7 @@
 // the compositor's own maximize and fullscreen. A suite written against this runs unchanged
 // on every desktop that implements it.
 
-#include "game_process.h"
+#include "child_process.h"
 #include "x_session.h"
 
 #include <memory>
@@ -44,8 +44,8 @@ public:
     // What a client needs in its environment to show its windows here: QT_QPA_PLATFORM=wayland,
     // WAYLAND_DISPLAY, XDG_RUNTIME_DIR (a directory the client's user owns); a name with an
     // empty value is taken out of the environment (DISPLAY, where there is no X server).
-    virtual GameProcess::Environment ClientEnvironment() const = 0;
-    // The X display a GameProcess is given (a nested compositor's X server), or "" for none.
+    virtual ChildProcess::Environment ClientEnvironment() const = 0;
+    // The X display a ChildProcess is given (a nested compositor's X server), or "" for none.
     virtual std::string XDisplay() const { return {}; }
 
     // Every toplevel on screen, as the compositor knows it now.

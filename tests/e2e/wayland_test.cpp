@@ -6,7 +6,7 @@
 // gtest first: the X11 headers define None, which gtest uses as a name.
 #include <gtest/gtest.h>
 
-#include "game_process.h"
+#include "child_process.h"
 #include "player.h"
 #include "sprites.h"
 #include "wayland_desktop.h"
@@ -159,7 +159,7 @@ protected:
         m_log = m_logDir / "stderr";
         auto environment = m_desktop->ClientEnvironment();
         environment.emplace_back("WAYLAND_DEBUG", "client");
-        m_game = std::make_unique<e2e::GameProcess>(std::vector<std::string>{PONDRIGO_GAME}, m_desktop->XDisplay(),
+        m_game = std::make_unique<e2e::ChildProcess>(std::vector<std::string>{PONDRIGO_GAME}, m_desktop->XDisplay(),
                                                     environment, m_log.string());
         const auto options = e2e::WaitForToplevel(*m_desktop, OptionsTitle, 20000);
         ASSERT_TRUE(options.has_value()) << "the options window did not appear";
@@ -248,7 +248,7 @@ protected:
     static inline e2e::Sprite blue = e2e::LoadPicture("blue_car.gif");
 
     std::unique_ptr<WaylandDesktop> m_desktop;
-    std::unique_ptr<e2e::GameProcess> m_game;
+    std::unique_ptr<e2e::ChildProcess> m_game;
     fs::path m_logDir, m_log;
 };
 

@@ -75,7 +75,7 @@ public:
     std::string Name() const override { return "weston"; }
     std::string XDisplay() const override { return m_server.DisplayName(); }
 
-    GameProcess::Environment ClientEnvironment() const override {
+    ChildProcess::Environment ClientEnvironment() const override {
         return {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", m_socket}, {"XDG_RUNTIME_DIR", m_runtimeDir}};
     }
 

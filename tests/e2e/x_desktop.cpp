@@ -18,8 +18,8 @@ bool HasWmState(Display* display, Window window) {
 
 Openbox::Openbox(XSession& x, const std::string& display) : m_home(MakeTemporaryDirectory("openbox")) {
     // Its one complaint, that Debian's menu file is missing, says nothing about the game.
-    m_process = std::make_unique<GameProcess>(std::vector<std::string>{"openbox"}, display,
-                                              GameProcess::Environment{{"HOME", m_home}}, "/dev/null");
+    m_process = std::make_unique<ChildProcess>(std::vector<std::string>{"openbox"}, display,
+                                              ChildProcess::Environment{{"HOME", m_home}}, "/dev/null");
     Display* d = x.display();
     const bool announced = WaitUntil(
         [&] {
@@ -66,7 +66,7 @@ XDesktop::~XDesktop() {
     m_bus.reset();
 }
 
-GameProcess::Environment XDesktop::Environment() const {
+ChildProcess::Environment XDesktop::Environment() const {
     // An empty value takes the variable away.
     return {{"DBUS_SESSION_BUS_ADDRESS", m_bus ? m_bus->Address() : std::string()}};
 }

@@ -3,7 +3,7 @@
 // One way to set up a real X desktop for a test: its own Xvfb, its own session bus, and, when
 // asked, a window manager, each ready before the test goes on.
 
-#include "game_process.h"
+#include "child_process.h"
 #include "session_bus.h"
 #include "x_session.h"
 
@@ -22,7 +22,7 @@ public:
 
 private:
     std::string m_home;
-    std::unique_ptr<GameProcess> m_process;
+    std::unique_ptr<ChildProcess> m_process;
 };
 
 struct DesktopOptions {
@@ -44,7 +44,7 @@ public:
     std::string BusSocket() const { return m_bus ? m_bus->SocketPath() : std::string(); }
     // What a program started on this desktop is given: the session bus, or none at all, whatever
     // the test runner's own environment has.
-    GameProcess::Environment Environment() const;
+    ChildProcess::Environment Environment() const;
 
     // The X server goes away under the programs, as when a session ends.
     void LoseServer();

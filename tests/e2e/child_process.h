@@ -6,22 +6,23 @@
 
 namespace e2e {
 
-// A program started on a given X display and the real clock, as a desktop starts it: the
-// built game, one of the benchmark's floor windows, or the game under a tracer.
-class GameProcess {
+// A child process of the test: a program started on a given display and the real clock, as a
+// desktop starts it (the built game, a benchmark's floor window, the game under a tracer, a
+// window manager), ended with the test if it is still running.
+class ChildProcess {
 public:
     using Environment = std::vector<std::pair<std::string, std::string>>;
 
     // The program alone. `environment` is set last: another Qt platform, say; a name with an
     // empty value is taken out of the environment.
-    GameProcess(const std::string& executable, const std::string& display, const Environment& environment = {});
+    ChildProcess(const std::string& executable, const std::string& display, const Environment& environment = {});
     // A command line (a program with its arguments, looked up on PATH when it has no slash),
     // its standard error written to `stderrFile` when one is given.
-    GameProcess(const std::vector<std::string>& command, const std::string& display, const Environment& environment,
+    ChildProcess(const std::vector<std::string>& command, const std::string& display, const Environment& environment,
                 const std::string& stderrFile = {});
-    ~GameProcess();
-    GameProcess(const GameProcess&) = delete;
-    GameProcess& operator=(const GameProcess&) = delete;
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
 
     int Pid() const { return m_pid; }
     bool Running();

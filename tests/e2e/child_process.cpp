@@ -1,4 +1,4 @@
-#include "game_process.h"
+#include "child_process.h"
 
 #include "temporary_directory.h"
 #include "x_session.h"
@@ -14,10 +14,10 @@
 
 namespace e2e {
 
-GameProcess::GameProcess(const std::string& executable, const std::string& display, const Environment& environment)
-    : GameProcess(std::vector<std::string>{executable}, display, environment) {}
+ChildProcess::ChildProcess(const std::string& executable, const std::string& display, const Environment& environment)
+    : ChildProcess(std::vector<std::string>{executable}, display, environment) {}
 
-GameProcess::GameProcess(const std::vector<std::string>& command, const std::string& display,
+ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::string& display,
                          const Environment& environment, const std::string& stderrFile) {
     // One runtime directory for every program a test starts, as in one desktop session; gone
     // with the test.
@@ -52,14 +52,14 @@ GameProcess::GameProcess(const std::vector<std::string>& command, const std::str
     }
 }
 
-GameProcess::~GameProcess() {
+ChildProcess::~ChildProcess() {
     if (m_pid > 0 && Running()) {
         kill(m_pid, SIGKILL);
         waitpid(m_pid, nullptr, 0);
     }
 }
 
-bool GameProcess::Running() {
+bool ChildProcess::Running() {
     if (m_ended)
         return false;
     if (waitpid(m_pid, &m_status, WNOHANG) == m_pid)
@@ -67,11 +67,11 @@ bool GameProcess::Running() {
     return !m_ended;
 }
 
-bool GameProcess::WaitForEnd(int ms) {
+bool ChildProcess::WaitForEnd(int ms) {
     return WaitUntil([this] { return !Running(); }, ms);
 }
 
-int GameProcess::WaitForExit(int ms) {
+int ChildProcess::WaitForExit(int ms) {
     WaitForEnd(ms);
     if (!m_ended || !WIFEXITED(m_status))
         return -1;

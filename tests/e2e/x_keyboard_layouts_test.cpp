@@ -43,7 +43,7 @@ std::vector<Step> UsPlaceSteps() {
     return steps;
 }
 
-class KeyboardLayouts : public e2e::GameOnX {
+class PlayerOneKeysOnX : public e2e::GameOnX {
 protected:
     // The server's keymap, as a desktop's keyboard settings set it.
     bool SetLayout(const LayoutCase& c) {
@@ -62,7 +62,7 @@ protected:
     }
 };
 
-TEST_F(KeyboardLayouts, Player1SteersWithTheKeysLabelledDCXV) {
+TEST_F(PlayerOneKeysOnX, Player1SteersWithTheKeysLabelledDCXV) {
     const std::vector<LayoutCase> cases = {
         {"us", "", 0, UsPlaceSteps()},
         {"fr", "", 0, UsPlaceSteps()},
