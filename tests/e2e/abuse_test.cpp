@@ -451,14 +451,7 @@ std::string AccessibilityBusAddress(const std::string& sessionBusAddress) {
     const std::string command = "DBUS_SESSION_BUS_ADDRESS='" + sessionBusAddress +
                                 "' dbus-send --session --print-reply=literal --reply-timeout=10000"
                                 " --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null";
-    std::string reply;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[512];
-        std::size_t read;
-        while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            reply.append(buffer, read);
-        pclose(pipe);
-    }
+    const std::string reply = e2e::CommandOutput(command);
     std::smatch path;
     static const std::regex unixPath(R"re(unix:(?:path|abstract)=([^,;\s]+))re");
     if (!std::regex_search(reply, path, unixPath))

@@ -4,6 +4,7 @@
 #include "x_session.h"
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -76,6 +77,18 @@ int ChildProcess::WaitForExit(int ms) {
     if (!m_ended || !WIFEXITED(m_status))
         return -1;
     return WEXITSTATUS(m_status);
+}
+
+std::string CommandOutput(const std::string& command) {
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[65536];
+        std::size_t read;
+        while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            text.append(buffer, read);
+        pclose(pipe);
+    }
+    return text;
 }
 
 } // namespace e2e

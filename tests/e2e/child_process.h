@@ -39,4 +39,8 @@ private:
     bool m_ended = false;
 };
 
+// The standard output of a shell command, for what is asked through a tool (a compositor's,
+// D-Bus's).
+std::string CommandOutput(const std::string& command);
+
 } // namespace e2e

@@ -1,20 +1,6 @@
 #include "wayland_desktop.h"
 
-#include <cstdio>
-
 namespace e2e {
-
-std::string CommandOutput(const std::string& command) {
-    std::string text;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[65536];
-        std::size_t read;
-        while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            text.append(buffer, read);
-        pclose(pipe);
-    }
-    return text;
-}
 
 std::vector<Toplevel> ToplevelsTitled(WaylandDesktop& desktop, const std::string& title) {
     std::vector<Toplevel> found;

@@ -92,8 +92,6 @@ std::unique_ptr<WaylandDesktop> StartWeston();
 std::unique_ptr<WaylandDesktop> StartKWin();
 std::unique_ptr<WaylandDesktop> StartMutter();
 
-// The standard output of a shell command, for the desktops that are asked through their tools.
-std::string CommandOutput(const std::string& command);
 
 // The toplevels titled exactly `title`.
 std::vector<Toplevel> ToplevelsTitled(WaylandDesktop& desktop, const std::string& title);
