@@ -195,6 +195,9 @@ TEST_F(AbusingOnX, TenThousandKeyReleasesLeaveTheGameAnsweringWithOneBoxAtATime)
         };
         EXPECT_TRUE(e2e::WaitUntil(
             [&] {
+                // Cars that the storm left on each other crash at the next tick, under a box.
+                if (!X().WindowsTitled(BoxTitle).empty() && !e2e::AnswerMessageBox(X()))
+                    return false;
                 red = SpriteAt(form, Red());
                 green = SpriteAt(form, Green());
                 return onField(red) && onField(green);

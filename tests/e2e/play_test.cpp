@@ -57,18 +57,24 @@ TEST_F(PlayingOnX, OnePlayerParkingRestartsTheRound) {
     // in a crash the computer car, drawn above it, would cover some of it (the box itself, in
     // the middle of the window, may hide the computer car).
     bool parked = false;
-    for (int round = 0; round < 10 && !parked; ++round) {
+    // Up first, then left: the route on which the computer car, jumping along the bay's row,
+    // meets the player least (see the parking pace benchmark), so that a loaded machine, where
+    // more ticks pass during the drive, still parks within the rounds.
+    for (int round = 0; round < 20 && !parked; ++round) {
         ASSERT_TRUE(WaitForSpriteAt(form, Red(), start)) << "round " << round << " starts elsewhere";
         X().Focus(form);
-        X().Tap(XK_Left, 20);
         X().Tap(XK_Up, 23);
+        X().Tap(XK_Left, 20);
         ASSERT_EQ(X().WaitForWindows(BoxTitle, 1, 10000).size(), 1u) << "round " << round << " ended in no box";
-        const auto red = SpriteAt(form, Red());
-        const auto green = SpriteAt(form, Green());
-        parked = red == parkingPlace && (!green || std::abs(green->x - red->x) > 34 || std::abs(green->y - red->y) > 38);
+        // The box may be on the screen before the window has drawn the car's last step; while
+        // the box is open nothing moves, so a car that parked shows there soon.
+        if (WaitForSpriteAt(form, Red(), parkingPlace, 3000)) {
+            const auto green = SpriteAt(form, Green());
+            parked = !green || std::abs(green->x - parkingPlace.x) > 34 || std::abs(green->y - parkingPlace.y) > 38;
+        }
         AnswerBox();
     }
-    ASSERT_TRUE(parked) << "no round of ten ended in a parking";
+    ASSERT_TRUE(parked) << "no round of twenty ended in a parking";
     EXPECT_TRUE(WaitForSpriteAt(form, Red(), start)) << "the player's car is back at its start";
 }
 
