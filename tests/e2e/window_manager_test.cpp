@@ -6,6 +6,7 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -164,20 +165,29 @@ TEST_F(UnderAWindowManager, EveryBoxShowsItsWholeTitle) {
     XMapWindow(display, reference);
     XSync(display, False);
     ASSERT_TRUE(e2e::WaitUntil([&] { return FrameExtents(display, reference).size() == 4; }, 10000));
-    std::optional<std::pair<int, int>> columns;
-    e2e::Shot full;
-    // Taken once the window manager has drawn the bar as active and has stopped drawing it;
-    // each box is compared as active too.
-    ASSERT_TRUE(e2e::WaitUntil(
-        [&] {
-            if (!Activate(reference))
-                return false;
-            const e2e::Shot previous = full;
-            full = TitleBar(X(), reference);
-            columns = TitleColumns(full);
-            return columns.has_value() && full.pixels == previous.pixels;
-        },
-        10000));
+    // Taken as the window manager draws the bar, active and then inactive, once it has stopped
+    // drawing it. A box is compared with both: whether the window manager lets it be the active
+    // window at once (on a loaded machine it may not) says nothing about its title.
+    struct Look {
+        e2e::Shot bar;
+        std::pair<int, int> columns;
+    };
+    std::vector<Look> looks;
+    for (const Window activeOne : {reference, options}) {
+        e2e::Shot bar;
+        std::optional<std::pair<int, int>> columns;
+        ASSERT_TRUE(e2e::WaitUntil(
+            [&] {
+                if (!Activate(activeOne))
+                    return false;
+                const e2e::Shot previous = bar;
+                bar = TitleBar(X(), reference);
+                columns = TitleColumns(bar);
+                return columns.has_value() && bar.pixels == previous.pixels;
+            },
+            10000));
+        looks.push_back({bar, *columns});
+    }
     XDestroyWindow(display, reference);
     XSync(display, False);
 
@@ -192,8 +202,14 @@ TEST_F(UnderAWindowManager, EveryBoxShowsItsWholeTitle) {
         }
         const Window box = FramedBox();
         ASSERT_NE(box, 0u) << "message " << message << " did not come";
-        EXPECT_TRUE(e2e::WaitUntil([&] { return Activate(box) && ShowsBlock(TitleBar(X(), box), full, *columns); },
-                                   10000))
+        EXPECT_TRUE(e2e::WaitUntil(
+            [&] {
+                Activate(box);
+                const e2e::Shot bar = TitleBar(X(), box);
+                return std::any_of(looks.begin(), looks.end(),
+                                   [&](const Look& look) { return ShowsBlock(bar, look.bar, look.columns); });
+            },
+            10000))
             << "message " << message << ": the title is cut";
         ASSERT_TRUE(e2e::AnswerMessageBox(X()));
     }
