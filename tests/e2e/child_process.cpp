@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,6 +35,9 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::s
     if (m_pid < 0)
         throw std::runtime_error("fork failed");
     if (m_pid == 0) {
+        // A test that dies (a failed check under the sanitizers aborts it) takes its programs
+        // with it: one left running would hold the test's output open until CTest's time-out.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         setenv("DISPLAY", display.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         setenv("XDG_RUNTIME_DIR", runtimeDir.path.c_str(), 1);

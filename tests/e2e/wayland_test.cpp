@@ -349,12 +349,15 @@ TEST_P(OnAWaylandDesktop, AMaximizedOrFullscreenLoadBoxIsAnsweredAndTheGameGoesO
     const auto options = Window(OptionsTitle);
     ASSERT_TRUE(options.has_value());
     m_desktop->Click({options->client.x + e2e::TwoPlayerButton.x, options->client.y + e2e::TwoPlayerButton.y});
-    void (WaylandDesktop::*const asks[])(const Toplevel&) = {&WaylandDesktop::Maximize, &WaylandDesktop::Fullscreen};
     for (int message = 0; message < e2e::TwoPlayerLoadMessages; ++message) {
         const auto box = e2e::WaitForToplevel(*m_desktop, BoxTitle, 10000);
         ASSERT_TRUE(box.has_value()) << "load box " << message << " did not come";
         if (message < 2) {
-            (m_desktop.get()->*asks[message])(*box);
+            // The first box maximized, the second fullscreened.
+            if (message == 0)
+                m_desktop->Maximize(*box);
+            else
+                m_desktop->Fullscreen(*box);
             const auto askedAnotherSize = [&] {
                 const auto boxes = Log().Titled(BoxTitle);
                 return static_cast<int>(boxes.size()) > message &&
@@ -420,16 +423,16 @@ INSTANTIATE_TEST_SUITE_P(, OnAWaylandDesktop, ::testing::ValuesIn(Desktops),
 struct Request {
     const char* name;
     const std::string* title;
-    void (WaylandDesktop::*ask)(const Toplevel&);
+    bool fullscreen; // or maximize
 };
 void PrintTo(const Request& request, std::ostream* out) {
     *out << request.name;
 }
 const Request Requests[] = {
-    {"MaximizeOptions", &OptionsTitle, &WaylandDesktop::Maximize},
-    {"FullscreenOptions", &OptionsTitle, &WaylandDesktop::Fullscreen},
-    {"MaximizeGame", &GameTitle, &WaylandDesktop::Maximize},
-    {"FullscreenGame", &GameTitle, &WaylandDesktop::Fullscreen},
+    {"MaximizeOptions", &OptionsTitle, false},
+    {"FullscreenOptions", &OptionsTitle, true},
+    {"MaximizeGame", &GameTitle, false},
+    {"FullscreenGame", &GameTitle, true},
 };
 
 class ACompositorsRequest : public WaylandPlay, public ::testing::TestWithParam<std::tuple<Desktop, Request>> {
@@ -449,7 +452,10 @@ TEST_P(ACompositorsRequest, LeavesTheWindowOneSurfaceAtItsSizeAndTheGameRunning)
     }
     const auto window = Window(title);
     ASSERT_TRUE(window.has_value());
-    (m_desktop.get()->*request.ask)(*window);
+    if (request.fullscreen)
+        m_desktop->Fullscreen(*window);
+    else
+        m_desktop->Maximize(*window);
     const auto askedAnotherSize = [&] {
         for (const auto& w : Log().Titled(title))
             for (const auto& [width, height] : w.configures)
@@ -457,8 +463,8 @@ TEST_P(ACompositorsRequest, LeavesTheWindowOneSurfaceAtItsSizeAndTheGameRunning)
                     return true;
         return false;
     };
-    const bool granted = request.ask == &WaylandDesktop::Maximize ? m_desktop->MaximizesFixedSizeWindows()
-                                                                  : m_desktop->FullscreensFixedSizeWindows();
+    const bool granted =
+        request.fullscreen ? m_desktop->FullscreensFixedSizeWindows() : m_desktop->MaximizesFixedSizeWindows();
     if (granted)
         ASSERT_TRUE(e2e::WaitUntil(askedAnotherSize, 10000)) << "the compositor never asked " << title
                                                              << " for another size";
