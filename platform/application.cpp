@@ -1,7 +1,9 @@
 #include "application.h"
 
+#include "focus_guard.h"
 #include "message_box.h"
 #include "program_icon.h"
+#include "wayland_toplevel.h"
 #include "x11_connection.h"
 
 #include <QApplication>
@@ -16,6 +18,8 @@ void PrepareApplication(QApplication& application) {
     // The program ends when its last window has been closed.
     application.setQuitOnLastWindowClosed(true);
     EndInOneLineWhenTheDisplayGoes();
+    KeepFocusOffClosedWindows();
+    StopActivationRequestsOnFocusChanges();
 }
 
 } // namespace platform

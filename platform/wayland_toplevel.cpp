@@ -8,6 +8,12 @@
 
 #include "xdg-shell-client-protocol.h"
 
+// What this file does leans on how Qt's Wayland plugin works inside (its toplevels, handed out
+// through the native interface, and the one connection below), not on a promise of Qt's: a new
+// Qt needs this file read against its plugin again before the game is built with it.
+static_assert(QT_VERSION >= QT_VERSION_CHECK(6, 4, 0) && QT_VERSION < QT_VERSION_CHECK(6, 5, 0),
+              "written for Qt 6.4's Wayland plugin: read wayland_toplevel.cpp against this Qt's");
+
 namespace platform {
 
 void TellCompositorFixedSize(QWindow& window, QSize size) {
@@ -28,7 +34,9 @@ void TellCompositorFixedSize(QWindow& window, QSize size) {
 void StopActivationRequestsOnFocusChanges() {
     if (CurrentDisplayServer() != DisplayServer::Wayland)
         return;
-    QObject::disconnect(qGuiApp, &QGuiApplication::focusObjectChanged, nullptr, nullptr);
+    // The plugin's connection is the one from the application to a function with the application
+    // as its context; nobody else's is touched.
+    QObject::disconnect(qGuiApp, &QGuiApplication::focusObjectChanged, qGuiApp, nullptr);
 }
 
 } // namespace platform

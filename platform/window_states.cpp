@@ -47,17 +47,13 @@ class ConfiguredSizeTaker : public QObject {
 public:
     explicit ConfiguredSizeTaker(QWidget& window) : QObject(&window), m_window(window) {
         QWindow* handle = window.windowHandle();
-        // Each show makes a new toplevel, which Qt tells its own limits and links to the
-        // application's focus changes.
+        // Each show makes a new toplevel, which Qt tells its own limits.
         QObject::connect(handle, &QWindow::visibleChanged, this, [this](bool visible) {
-            if (!visible)
-                return;
-            Apply();
-            StopActivationRequestsOnFocusChanges();
+            if (visible)
+                Apply();
         });
         setObjectName(Name);
         Apply();
-        StopActivationRequestsOnFocusChanges();
     }
 
     static constexpr const char* Name = "ConfiguredSizeTaker";
