@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
 # The stress suite, with its figures: the rules under libFuzzer (10 million runs), a soak of a
-# million ticks of each game window, and the abuse of the real game on Xvfb (key storm, click
-# storms, close boxes, a vanishing X server, signals, and what the game opens under strace).
+# million ticks of each game window, a minute of random play of the real game on sway, and the
+# abuse of the real game on Xvfb (key storm, click storms, close boxes, a vanishing X server,
+# signals, and what the game opens under strace).
 # Fails when any of them fails; prints one table at the end.
-# "stress.sh quick" runs a tenth of the fuzzing and of the soak.
+# "stress.sh quick" runs a tenth of the fuzzing and of the soak, and 10 s of random play.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=10000000
 ticks=1000000
+play_seconds=60
 if [ "${1:-}" = quick ]; then
     runs=1000000
     ticks=100000
+    play_seconds=10
 fi
+# A new seed each run, printed; PLAY_SEED plays a seed again.
+play_seed=${PLAY_SEED:-$(date +%s)}
 bash scripts/install-deps.sh stress
 bash scripts/build.sh default
 CXX=clang++ cmake -S tests/fuzz -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null ||
@@ -43,6 +48,8 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
 fi
 QT_QPA_PLATFORM=offscreen build/default/tests/stress/soak "$ticks" >"$logs/soak" 2>&1 || { status=1; cat "$logs/soak"; }
 
+echo "Random play on sway: $play_seconds s from seed $play_seed"
+build/default/tests/stress/sway_random_play "$play_seed" "$play_seconds" >"$logs/play" 2>&1 || { status=1; cat "$logs/play"; }
 echo "Abusing the game on Xvfb"
 build/default/tests/e2e_abuse_tests >"$logs/abuse" 2>&1 || { status=1; grep -v '^figure' "$logs/abuse" | tail -n 60; }
 
@@ -62,6 +69,7 @@ row "soak parkings" "$(soak parkings)"
 row "soak most boxes open at once" "$(soak 'most boxes open')"
 row "soak peak RSS after 10,000 ticks" "$(soak 'peak RSS at 10k ticks')"
 row "soak peak RSS after all ticks (growth)" "$(soak 'peak RSS at the end') ($(soak 'peak RSS growth'))"
+row "random play on sway (seed, starts, actions)" "$(sed -n 's/^seed \([0-9]*\): no death in \([0-9]*\) starts;/\1, \2;/p' "$logs/play" | cut -c1-60)"
 row "key storm: releases sent (ms to send)" "$(figure key_storm_releases) ($(figure key_storm_send_ms) ms)"
 row "key storm: longest answer afterwards" "$(figure key_storm_longest_answer_ms) ms"
 row "key storm: most boxes open at once" "$(figure key_storm_most_boxes_open)"
