@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "child_process.h"
+#include "picture_data.h"
 #include "player.h"
 #include "sprites.h"
 #include "wayland_desktop.h"
@@ -50,6 +51,8 @@ void PrintTo(const Desktop& desktop, std::ostream* out) {
 struct ProtocolLog {
     struct Window {
         std::string title;
+        // The app id it gave (xdg_toplevel.set_app_id), by which a desktop finds its entry.
+        std::string appId;
         std::vector<std::pair<int, int>> configures;
         bool destroyed = false;
         // Requests that the compositor activate the window (xdg-activation), which a compositor
@@ -73,6 +76,7 @@ struct ProtocolLog {
     static ProtocolLog Read(const fs::path& file) {
         static const std::regex created(R"(-> xdg_surface@\d+\.get_toplevel\(new id xdg_toplevel@(\d+)\))");
         static const std::regex titled(R"re(-> xdg_toplevel@(\d+)\.set_title\("(.*)"\))re");
+        static const std::regex appId(R"re(-> xdg_toplevel@(\d+)\.set_app_id\("(.*)"\))re");
         static const std::regex configured(R"(\] xdg_toplevel@(\d+)\.configure\((\d+), (\d+),)");
         static const std::regex destroyed(R"(-> xdg_toplevel@(\d+)\.destroy\(\))");
         static const std::regex keymap(R"(\] wl_keyboard@\d+\.keymap\(\d+, fd \d+, (\d+)\))");
@@ -111,6 +115,8 @@ struct ProtocolLog {
                 ++log.toplevels[onSurface[m[1]]].activationRequests;
             } else if (std::regex_search(line, m, titled) && live.count(m[1])) {
                 log.toplevels[live[m[1]]].title = m[2];
+            } else if (std::regex_search(line, m, appId) && live.count(m[1])) {
+                log.toplevels[live[m[1]]].appId = m[2];
             } else if (std::regex_search(line, m, configured) && live.count(m[1])) {
                 log.toplevels[live[m[1]]].configures.emplace_back(std::stoi(m[2]), std::stoi(m[3]));
             } else if (std::regex_search(line, m, destroyed) && live.count(m[1])) {
@@ -269,6 +275,16 @@ TEST_P(OnAWaylandDesktop, TheOptionsWindowOpensAtItsSizeWithItsFourCars) {
     EXPECT_EQ(Log().Titled(OptionsTitle).size(), 1u);
 }
 
+// A desktop finds a window's entry (its icon, its name in a dock or overview) by the app id:
+// every window the game makes gives the entry's, the options window, the load boxes and the match.
+TEST_P(OnAWaylandDesktop, EveryWindowGivesItsDesktopEntrysAppId) {
+    ASSERT_NO_FATAL_FAILURE(OpenTwoPlayer());
+    const ProtocolLog log = Log();
+    ASSERT_EQ(log.toplevels.size(), 2u + e2e::TwoPlayerLoadMessages);
+    for (const auto& window : log.toplevels)
+        EXPECT_EQ(window.appId, PONDRIGO_APP_ID) << window.title;
+}
+
 // Each key moves its car one step of 100 twips (6.67 pixels); the eight keys take both cars
 // round a square and back to the start, under each layout in turn. Under ru the keys are the
 // same physical keys, which type Cyrillic letters there.
@@ -412,6 +428,44 @@ TEST_P(OnAWaylandDesktop, AMaximizedOrFullscreenLoadBoxIsAnsweredAndTheGameGoesO
     EXPECT_TRUE(e2e::WaitForToplevel(*m_desktop, GameTitle, 10000).has_value())
         << "the game window did not open after its load boxes";
     EXPECT_EQ(Joined(Log().ProtocolComplaints()), "");
+}
+
+// KWin draws the icon of a window's desktop entry, found by its app id, in the title bar, left of
+// the title: the game's, scaled by KWin to the bar's own icon size (from the 32-pixel icon, so
+// its edges are blended). The icon's two car bodies, the red and the green, keep their exact
+// colours along a row, which nothing else in a title bar has.
+class OnKWin : public WaylandPlay, public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Start({"KWin", e2e::StartKWin})); }
+    void TearDown() override { Stop(); }
+};
+
+TEST_F(OnKWin, TheTitleBarShowsTheGamesIcon) {
+    const auto options = Window(OptionsTitle);
+    ASSERT_TRUE(options.has_value());
+    const e2e::Area& a = options->client;
+    const auto colour = [](char digit) {
+        const auto& rgb = pictures::StandardPalette[static_cast<std::size_t>(digit <= '9' ? digit - '0' : digit - 'A' + 10)];
+        return std::uint32_t{rgb.red} << 16 | std::uint32_t{rgb.green} << 8 | rgb.blue;
+    };
+    // The bodies' digits in the icon's pixel maps.
+    const std::uint32_t redBody = colour('9'), greenBody = colour('A');
+    // Six pixels in a row of one colour, in the bar's left half (the bodies are 18 pixels long
+    // in the 32-pixel icon).
+    const auto hasRun = [&](const e2e::Shot& shot, std::uint32_t rgb) {
+        for (int y = std::max(0, a.y - 40); y < a.y; ++y)
+            for (int x = a.x, run = 0; x < a.x + a.width / 2; ++x)
+                if ((run = shot.At(x, y) == rgb ? run + 1 : 0) == 6)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(e2e::WaitUntil(
+        [&] {
+            const e2e::Shot shot = m_desktop->Screenshot();
+            return hasRun(shot, redBody) && hasRun(shot, greenBody);
+        },
+        5000))
+        << "the title bar above " << a.x << "," << a.y << " does not show the game's icon";
 }
 
 INSTANTIATE_TEST_SUITE_P(, OnAWaylandDesktop, ::testing::ValuesIn(Desktops),
