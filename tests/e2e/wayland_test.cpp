@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "child_process.h"
+#include "gnome_session.h"
 #include "picture_data.h"
 #include "player.h"
 #include "sprites.h"
@@ -20,6 +21,9 @@
 #include <memory>
 #include <regex>
 #include <sstream>
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
 
 #include <linux/input-event-codes.h>
 #include <unistd.h>
@@ -466,6 +470,218 @@ TEST_F(OnKWin, TheTitleBarShowsTheGamesIcon) {
         },
         5000))
         << "the title bar above " << a.x << "," << a.y << " does not show the game's icon";
+}
+
+// GNOME as a player has it: mutter with XWayland, the game started as the session starts a
+// program, no Qt platform chosen. mutter frames the game's windows itself: the options window's
+// whole title, no maximize button on a window of fixed size, a box over the window it belongs to.
+// What the player sees is compared with windows of the test's own that mutter frames, on XWayland.
+class OnGnome : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NO_THROW(m_desktop = e2e::StartMutter()) << "mutter could not be started";
+        m_session = dynamic_cast<e2e::GnomeSession*>(m_desktop.get());
+        ASSERT_NE(m_session, nullptr);
+        setenv("XAUTHORITY", m_session->XWaylandAuthority().c_str(), 1);
+        ASSERT_NO_THROW(m_x = std::make_unique<e2e::XSession>(m_session->XWaylandDisplay()));
+        m_game = std::make_unique<e2e::ChildProcess>(PONDRIGO_GAME, m_session->XWaylandDisplay(),
+                                                    m_session->SessionEnvironment());
+    }
+    void TearDown() override {
+        m_game.reset();
+        m_x.reset();
+        m_desktop.reset();
+        unsetenv("XAUTHORITY");
+    }
+
+    // A window of the test's own on XWayland, where it asks to be: of a fixed size with a close
+    // box alone, as the game's windows are, or one that can be resized and maximized. Only one
+    // that `takesFocus` is ever made the active window.
+    Window Reference(int x, int y, int width, int height, bool fixed, bool takesFocus = false) {
+        Display* display = m_x->display();
+        const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), x, y,
+                                                  static_cast<unsigned>(width), static_cast<unsigned>(height), 0, 0,
+                                                  0xFFFFFF);
+        XStoreName(display, window, OptionsTitle.c_str());
+        XChangeProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False),
+                        XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(OptionsTitle.data()),
+                        static_cast<int>(OptionsTitle.size()));
+        XSizeHints hints{};
+        hints.flags = USPosition | USSize | (fixed ? PMinSize | PMaxSize : 0);
+        hints.x = x;
+        hints.y = y;
+        hints.width = hints.min_width = hints.max_width = width;
+        hints.height = hints.min_height = hints.max_height = height;
+        XSetWMNormalHints(display, window, &hints);
+        // _MOTIF_WM_HINTS: the functions (flag 1) close (32), or resize (2), maximize (16) and close.
+        const long motif[5] = {1, fixed ? 32 : 2 | 16 | 32, 0, 0, 0};
+        const Atom motifHints = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+        XChangeProperty(display, window, motifHints, motifHints, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(motif), 5);
+        XWMHints input{};
+        input.flags = InputHint;
+        input.input = takesFocus;
+        XSetWMHints(display, window, &input);
+        XMapWindow(display, window);
+        XSync(display, False);
+        return window;
+    }
+    // left, right, top, bottom, once the window manager has framed the window.
+    std::vector<long> FrameExtents(Window window) {
+        std::vector<long> extents;
+        e2e::WaitUntil(
+            [&] {
+                extents = e2e::LongProperty(m_x->display(), window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+                return extents.size() == 4;
+            },
+            10000);
+        return extents;
+    }
+    // The title bar above a client area at `origin`, `width` wide, with a frame's extents.
+    static e2e::Shot Bar(const e2e::Shot& shot, Point origin, int width, const std::vector<long>& extents) {
+        e2e::Shot bar;
+        bar.width = width + static_cast<int>(extents[0] + extents[1]);
+        bar.height = static_cast<int>(extents[2]);
+        for (int y = origin.y - bar.height; y < origin.y; ++y)
+            for (int x = origin.x - static_cast<int>(extents[0]); x < origin.x - extents[0] + bar.width; ++x)
+                bar.pixels.push_back(x >= 0 && y >= 0 && x < shot.width && y < shot.height ? shot.At(x, y) : 0);
+        return bar;
+    }
+
+    // Two bars alike but for their rounded ends, where the desktop behind them shows through.
+    static bool SameBar(const e2e::Shot& one, const e2e::Shot& other) {
+        if (one.width != other.width || one.height != other.height)
+            return false;
+        for (int y = 0; y < one.height; ++y)
+            for (int x = 8; x < one.width - 8; ++x)
+                if (one.At(x, y) != other.At(x, y))
+                    return false;
+        return true;
+    }
+
+    std::unique_ptr<WaylandDesktop> m_desktop;
+    e2e::GnomeSession* m_session = nullptr;
+    std::unique_ptr<e2e::XSession> m_x;
+    std::unique_ptr<e2e::ChildProcess> m_game;
+};
+
+TEST_F(OnGnome, TheOptionsWindowShowsItsWholeTitleNoMaximizeAndItsBoxesOverIt) {
+    // The options window as the player sees it: where its cars show on the screen.
+    const e2e::Sprite red = e2e::LoadPicture("red_car.gif"), green = e2e::LoadPicture("green_car.gif");
+    std::optional<Point> options;
+    ASSERT_TRUE(e2e::WaitUntil(
+        [&] {
+            const e2e::Shot shot = m_desktop->Screenshot();
+            const auto found = e2e::FindSprite(shot, red, 0, 0, shot.width, shot.height);
+            if (found.size() != 1)
+                return false;
+            options = Point{found[0].x - 16, found[0].y - 72};
+            return e2e::FindSprite(shot, green, options->x + 96, options->y + 72, green.width, green.height).size() == 1;
+        },
+        20000))
+        << "the options window did not show";
+
+    // mutter's frames of the test's own windows, titled as the options window: one of the same
+    // fixed size, one that can be maximized, and one wide enough for any title; all away from the
+    // options window, and none of them, nor the options window, the active one (as the last, a
+    // small window of the test's own is).
+    const Window fixed = Reference(700, 40, 312, 213, true);
+    const Window resizable = Reference(700, 420, 312, 213, false);
+    const Window wide = Reference(90, 620, 600, 60, true);
+    const Window active = Reference(1000, 740, 10, 10, false, true);
+    const std::vector<long> extents = FrameExtents(fixed);
+    ASSERT_EQ(extents.size(), 4u) << "mutter did not frame the test's window";
+    ASSERT_EQ(FrameExtents(resizable), extents);
+    ASSERT_EQ(FrameExtents(wide), extents);
+    ASSERT_EQ(FrameExtents(active).size(), 4u);
+    {
+        Display* display = m_x->display();
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = active;
+        event.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = 2; // from a pager or task bar, which the window manager obeys
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+                   &event);
+        XSync(display, False);
+        ASSERT_TRUE(e2e::WaitUntil(
+            [&] {
+                const auto now = e2e::LongProperty(display, DefaultRootWindow(display), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+                return !now.empty() && static_cast<Window>(now[0]) == active;
+            },
+            10000))
+            << "mutter did not make the test's small window the active one";
+    }
+
+    // Taken once mutter has drawn every bar: two screenshots alike.
+    e2e::Shot shot, previous;
+    ASSERT_TRUE(e2e::WaitUntil(
+        [&] {
+            previous = shot;
+            shot = m_desktop->Screenshot();
+            return shot.pixels == previous.pixels;
+        },
+        10000));
+    const e2e::Shot game = Bar(shot, *options, 312, extents);
+    const e2e::Shot fixedBar = Bar(shot, m_x->Origin(fixed), 312, extents);
+    const e2e::Shot resizableBar = Bar(shot, m_x->Origin(resizable), 312, extents);
+    const e2e::Shot wideBar = Bar(shot, m_x->Origin(wide), 600, extents);
+    ASSERT_FALSE(SameBar(fixedBar, resizableBar))
+        << "mutter shows a maximize button on no window here: the comparison below would prove nothing";
+    // The same title, width and buttons as mutter gives a window of fixed size: no maximize.
+    EXPECT_TRUE(SameBar(game, fixedBar)) << "the options window's title bar is not mutter's for a fixed-size window";
+    // The whole title: the columns that hold the wide window's title letters (between the buttons,
+    // unlike the bar's plain background) show in the options window's bar.
+    std::optional<std::pair<int, int>> letters;
+    for (int column = 100; column < wideBar.width - 150; ++column)
+        for (int row = 0; row < wideBar.height; ++row)
+            if (wideBar.At(column, row) != wideBar.At(100, row)) {
+                letters = std::pair{letters ? letters->first : column, column};
+                break;
+            }
+    ASSERT_TRUE(letters.has_value()) << "no title in the wide window's bar";
+    bool whole = false;
+    const int lettersWidth = letters->second - letters->first + 1;
+    for (int at = 0; !whole && game.height == wideBar.height && at + lettersWidth <= game.width; ++at) {
+        whole = true;
+        for (int column = 0; column < lettersWidth && whole; ++column)
+            for (int row = 0; row < game.height && whole; ++row)
+                whole = game.At(at + column, row) == wideBar.At(letters->first + column, row);
+    }
+    EXPECT_TRUE(whole) << "the options window's title is not shown whole";
+
+    // The window is X11's, and names the desktop entry there too.
+    std::vector<Window> windows;
+    for (const Window window : m_x->WindowsTitled(OptionsTitle))
+        if (window != fixed && window != resizable && window != wide && window != active)
+            windows.push_back(window);
+    ASSERT_EQ(windows.size(), 1u) << "the options window is not on XWayland";
+    XClassHint hint{};
+    ASSERT_TRUE(XGetClassHint(m_x->display(), windows[0], &hint));
+    EXPECT_STREQ(hint.res_class, PONDRIGO_APP_ID);
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+
+    // A load box opens over the options window: its middle within the options window's area.
+    const Point at = m_x->Origin(windows[0]);
+    m_x->Click({at.x + e2e::TwoPlayerButton.x, at.y + e2e::TwoPlayerButton.y});
+    const auto boxes = m_x->WaitForWindows(BoxTitle, 1, 10000);
+    ASSERT_EQ(boxes.size(), 1u) << "no load box came";
+    XWindowAttributes box{};
+    ASSERT_TRUE(e2e::WaitUntil(
+        [&] {
+            XGetWindowAttributes(m_x->display(), boxes[0], &box);
+            return !FrameExtents(boxes[0]).empty();
+        },
+        10000));
+    const Point boxAt = m_x->Origin(boxes[0]);
+    const Point middle{boxAt.x + box.width / 2, boxAt.y + box.height / 2};
+    EXPECT_TRUE((e2e::Area{at.x, at.y, 312, 213}.Contains(middle)))
+        << "the box's middle " << middle.x << "," << middle.y << " is outside the options window at " << at.x << ","
+        << at.y;
 }
 
 INSTANTIATE_TEST_SUITE_P(, OnAWaylandDesktop, ::testing::ValuesIn(Desktops),
