@@ -4,7 +4,9 @@
 // starts, and XWayland for the test's own X connection. The mutter desktop is one.
 
 #include "child_process.h"
+#include "wayland_desktop.h"
 
+#include <memory>
 #include <string>
 
 namespace e2e {
@@ -19,5 +21,8 @@ public:
     virtual std::string XWaylandDisplay() const = 0;
     virtual std::string XWaylandAuthority() const = 0;
 };
+
+// mutter with XWayland (StartMutter's has none): a WaylandDesktop that is a GnomeSession.
+std::unique_ptr<WaylandDesktop> StartGnomeSession();
 
 } // namespace e2e

@@ -85,7 +85,8 @@ private:
 // pointer meets the game.
 class MutterDesktop : public WaylandDesktop, public GnomeSession {
 public:
-    MutterDesktop();
+    // With XWayland, as a GNOME session has it, or Wayland's clients alone.
+    explicit MutterDesktop(bool xwayland);
     ~MutterDesktop() override;
 
     ChildProcess::Environment SessionEnvironment() const override;
@@ -142,7 +143,7 @@ private:
     int m_constraining = -1;
 };
 
-MutterDesktop::MutterDesktop() {
+MutterDesktop::MutterDesktop(bool xwayland) {
     std::filesystem::create_directories(m_dir / "config" / "glib-2.0" / "settings");
     m_socket = "pondrigo-mutter";
     // GNOME's settings from a file instead of dconf: the shortcut to fullscreen a window, which
@@ -155,7 +156,7 @@ MutterDesktop::MutterDesktop() {
     // writable by all, as every system makes it (systemd's tmpfiles: 1777), but a directory
     // left by another X server may not be.
     struct stat sockets {};
-    if (stat("/tmp/.X11-unix", &sockets) == 0 && sockets.st_uid == 0 && (sockets.st_mode & 0777) != 0777)
+    if (xwayland && stat("/tmp/.X11-unix", &sockets) == 0 && sockets.st_uid == 0 && (sockets.st_mode & 0777) != 0777)
         chmod("/tmp/.X11-unix", 01777);
     m_bus = std::make_unique<PrivateBus>(m_dir, "session");
     m_systemBus = std::make_unique<PrivateBus>(m_dir, "system");
@@ -180,15 +181,16 @@ MutterDesktop::MutterDesktop() {
         throw std::runtime_error("PipeWire did not start:\n" + m_pipewire->Stderr());
     m_wireplumber = std::make_unique<CompositorProcess>(std::vector<std::string>{"wireplumber"}, environment,
                                                         m_dir / "wireplumber.log");
-    m_mutter = std::make_unique<CompositorProcess>(
-        std::vector<std::string>{"mutter", "--headless", "--wayland", "--virtual-monitor", "1024x768",
-                                 "--wayland-display=" + m_socket},
-        environment, m_dir / "mutter.log");
+    std::vector<std::string> command{"mutter", "--headless", "--wayland", "--virtual-monitor", "1024x768",
+                                     "--wayland-display=" + m_socket};
+    if (!xwayland)
+        command.push_back("--no-x11");
+    m_mutter = std::make_unique<CompositorProcess>(command, environment, m_dir / "mutter.log");
     if (!m_bus->WaitForName(RemoteDesktop, 20000) || !m_bus->WaitForName(ScreenCast, 20000))
         throw std::runtime_error("mutter did not start:\n" + m_mutter->Stderr());
     // XWayland's display, as mutter names it, and the authority file it wrote for it.
     static const std::regex xDisplay(R"(Using public X11 display (:\d+))");
-    const bool xReady = WaitUntil(
+    const bool xReady = !xwayland || WaitUntil(
         [&] {
             std::smatch m;
             const std::string log = m_mutter->Stderr();
@@ -459,7 +461,8 @@ void MutterDesktop::Close(const Toplevel& window) {
 
 } // namespace
 
-std::unique_ptr<WaylandDesktop> StartMutter() { return std::make_unique<MutterDesktop>(); }
+std::unique_ptr<WaylandDesktop> StartMutter() { return std::make_unique<MutterDesktop>(false); }
+std::unique_ptr<WaylandDesktop> StartGnomeSession() { return std::make_unique<MutterDesktop>(true); }
 
 } // namespace e2e
 

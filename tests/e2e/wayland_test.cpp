@@ -22,6 +22,7 @@
 #include <regex>
 #include <sstream>
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
@@ -279,6 +280,19 @@ TEST_P(OnAWaylandDesktop, TheOptionsWindowOpensAtItsSizeWithItsFourCars) {
     EXPECT_EQ(Log().Titled(OptionsTitle).size(), 1u);
 }
 
+// Each key moves its car one step of 100 twips (6.67 pixels); the eight keys take both cars
+// round a square and back to the start.
+struct KeyStep {
+    int key;
+    bool red; // or green
+    Point to;
+};
+const KeyStep KeySteps[] = {
+    {KEY_LEFT, true, {257, 168}}, {KEY_UP, true, {257, 161}},  {KEY_RIGHT, true, {264, 161}},
+    {KEY_DOWN, true, {264, 168}}, {KEY_V, false, {15, 8}},     {KEY_C, false, {15, 15}},
+    {KEY_X, false, {8, 15}},      {KEY_D, false, {8, 8}},
+};
+
 // A desktop finds a window's entry (its icon, its name in a dock or overview) by the app id:
 // every window the game makes gives the entry's, the options window, the load boxes and the match.
 TEST_P(OnAWaylandDesktop, EveryWindowGivesItsDesktopEntrysAppId) {
@@ -289,9 +303,8 @@ TEST_P(OnAWaylandDesktop, EveryWindowGivesItsDesktopEntrysAppId) {
         EXPECT_EQ(window.appId, PONDRIGO_APP_ID) << window.title;
 }
 
-// Each key moves its car one step of 100 twips (6.67 pixels); the eight keys take both cars
-// round a square and back to the start, under each layout in turn. Under ru the keys are the
-// same physical keys, which type Cyrillic letters there.
+// The eight keys under each layout in turn. Under ru the keys are the same physical keys, which
+// type Cyrillic letters there.
 TEST_P(OnAWaylandDesktop, TheLoadBoxesAreAnsweredAndTheCarsMoveByTheirKeysUnderEachLayout) {
     ASSERT_NO_FATAL_FAILURE(OpenTwoPlayer());
     // A box answered is no reason to ask for attention: the compositor hands the options window
@@ -299,16 +312,6 @@ TEST_P(OnAWaylandDesktop, TheLoadBoxesAreAnsweredAndTheCarsMoveByTheirKeysUnderE
     // sway mark the window urgent (a red title).
     for (const auto& options : Log().Titled(OptionsTitle))
         EXPECT_EQ(options.activationRequests, 0) << "the options window asked to be activated";
-    struct Step {
-        int key;
-        const e2e::Sprite* car;
-        Point to;
-    };
-    const Step steps[] = {
-        {KEY_LEFT, &red, {257, 168}}, {KEY_UP, &red, {257, 161}},  {KEY_RIGHT, &red, {264, 161}},
-        {KEY_DOWN, &red, {264, 168}}, {KEY_V, &green, {15, 8}},    {KEY_C, &green, {15, 15}},
-        {KEY_X, &green, {8, 15}},     {KEY_D, &green, {8, 8}},
-    };
     for (const std::string layout : {"us", "ru"}) {
         SCOPED_TRACE("layout " + layout);
         const std::size_t keymapsBefore = Log().keymapSizes.size();
@@ -329,9 +332,9 @@ TEST_P(OnAWaylandDesktop, TheLoadBoxesAreAnsweredAndTheCarsMoveByTheirKeysUnderE
                 5000))
                 << "the game never got the " << layout << " keymap";
         }
-        for (const Step& step : steps) {
+        for (const KeyStep& step : KeySteps) {
             m_desktop->TapKey(step.key);
-            ASSERT_TRUE(WaitForSpriteAt(GameTitle, *step.car, step.to))
+            ASSERT_TRUE(WaitForSpriteAt(GameTitle, step.red ? red : green, step.to))
                 << "key " << step.key << " did not take its car to " << step.to.x << "," << step.to.y;
         }
     }
@@ -479,7 +482,7 @@ TEST_F(OnKWin, TheTitleBarShowsTheGamesIcon) {
 class OnGnome : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NO_THROW(m_desktop = e2e::StartMutter()) << "mutter could not be started";
+        ASSERT_NO_THROW(m_desktop = e2e::StartGnomeSession()) << "mutter could not be started with XWayland";
         m_session = dynamic_cast<e2e::GnomeSession*>(m_desktop.get());
         ASSERT_NE(m_session, nullptr);
         setenv("XAUTHORITY", m_session->XWaylandAuthority().c_str(), 1);
@@ -549,6 +552,35 @@ protected:
         return bar;
     }
 
+    // Has mutter make a window the active one, as a task bar does; true once it is.
+    bool Activate(Window window) {
+        Display* display = m_x->display();
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = 2; // from a pager or task bar, which the window manager obeys
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+                   &event);
+        XSync(display, False);
+        return e2e::WaitUntil(
+            [&] {
+                const auto now = e2e::LongProperty(display, DefaultRootWindow(display), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+                return !now.empty() && static_cast<Window>(now[0]) == window;
+            },
+            10000);
+    }
+    // Where a car shows in an X11 window's 312 x 213 area on mutter's screen, if exactly once.
+    std::optional<Point> SpriteAt(Window window, const e2e::Sprite& sprite) {
+        const Point origin = m_x->Origin(window);
+        const auto found = e2e::FindSprite(m_desktop->Screenshot(), sprite, origin.x, origin.y, 312, 213);
+        if (found.size() != 1)
+            return std::nullopt;
+        return Point{found[0].x - origin.x, found[0].y - origin.y};
+    }
+
     // Two bars alike but for their rounded ends, where the desktop behind them shows through.
     static bool SameBar(const e2e::Shot& one, const e2e::Shot& other) {
         if (one.width != other.width || one.height != other.height)
@@ -595,26 +627,7 @@ TEST_F(OnGnome, TheOptionsWindowShowsItsWholeTitleNoMaximizeAndItsBoxesOverIt) {
     ASSERT_EQ(FrameExtents(resizable), extents);
     ASSERT_EQ(FrameExtents(wide), extents);
     ASSERT_EQ(FrameExtents(active).size(), 4u);
-    {
-        Display* display = m_x->display();
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = active;
-        event.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = 2; // from a pager or task bar, which the window manager obeys
-        event.xclient.data.l[1] = CurrentTime;
-        XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-                   &event);
-        XSync(display, False);
-        ASSERT_TRUE(e2e::WaitUntil(
-            [&] {
-                const auto now = e2e::LongProperty(display, DefaultRootWindow(display), "_NET_ACTIVE_WINDOW", XA_WINDOW);
-                return !now.empty() && static_cast<Window>(now[0]) == active;
-            },
-            10000))
-            << "mutter did not make the test's small window the active one";
-    }
+    ASSERT_TRUE(Activate(active)) << "mutter did not make the test's small window the active one";
 
     // Taken once mutter has drawn every bar: two screenshots alike.
     e2e::Shot shot, previous;
@@ -682,6 +695,55 @@ TEST_F(OnGnome, TheOptionsWindowShowsItsWholeTitleNoMaximizeAndItsBoxesOverIt) {
     EXPECT_TRUE((e2e::Area{at.x, at.y, 312, 213}.Contains(middle)))
         << "the box's middle " << middle.x << "," << middle.y << " is outside the options window at " << at.x << ","
         << at.y;
+}
+
+// The keys as a GNOME player presses them (through mutter, whose keymap holds US English and
+// Russian), under each layout in turn: over XWayland the game reads X11's keymap, and under ru
+// finds D, C, X and V in its Latin group.
+TEST_F(OnGnome, TheCarsMoveByTheirKeysUnderUsAndRu) {
+    const auto options = m_x->WaitForWindows(OptionsTitle, 1, 20000);
+    ASSERT_EQ(options.size(), 1u) << "the options window is not on XWayland";
+    const e2e::Sprite red = e2e::LoadPicture("red_car.gif"), green = e2e::LoadPicture("green_car.gif");
+    ASSERT_TRUE(e2e::WaitUntil([&] { return SpriteAt(options[0], red) == Point{16, 72}; }, 10000))
+        << "the options window was not drawn";
+    const Point at = m_x->Origin(options[0]);
+    m_x->Click({at.x + e2e::TwoPlayerButton.x, at.y + e2e::TwoPlayerButton.y});
+    // The load boxes, each answered as a player does: turning to it and pressing Enter.
+    for (int message = 0; message < e2e::TwoPlayerLoadMessages; ++message) {
+        const auto boxes = m_x->WaitForWindows(BoxTitle, 1, 10000);
+        ASSERT_EQ(boxes.size(), 1u) << "load box " << message << " did not come";
+        ASSERT_TRUE(Activate(boxes[0]));
+        m_desktop->TapKey(KEY_ENTER);
+        ASSERT_TRUE(e2e::WaitUntil(
+            [&] {
+                const auto now = m_x->WindowsTitled(BoxTitle);
+                return std::find(now.begin(), now.end(), boxes[0]) == now.end();
+            },
+            5000))
+            << "load box " << message << " was not answered";
+    }
+    const auto forms = m_x->WaitForWindows(GameTitle, 1, 10000);
+    ASSERT_EQ(forms.size(), 1u) << "the game window did not open after its load boxes";
+    ASSERT_TRUE(e2e::WaitUntil([&] { return SpriteAt(forms[0], red) == Point{264, 168}; }, 5000));
+    for (const std::string layout : {"us", "ru"}) {
+        SCOPED_TRACE("layout " + layout);
+        m_desktop->SetKeyboardLayout(layout);
+        ASSERT_TRUE(Activate(forms[0]));
+        // The layout is in use on XWayland too: the keymap's second group for ru.
+        EXPECT_TRUE(e2e::WaitUntil(
+            [&] {
+                XkbStateRec state{};
+                XkbGetState(m_x->display(), XkbUseCoreKbd, &state);
+                return state.group == (layout == "us" ? 0 : 1);
+            },
+            5000))
+            << "XWayland's keyboard is not in the " << layout << " group";
+        for (const KeyStep& step : KeySteps) {
+            m_desktop->TapKey(step.key);
+            ASSERT_TRUE(e2e::WaitUntil([&] { return SpriteAt(forms[0], step.red ? red : green) == step.to; }, 5000))
+                << "key " << step.key << " did not take its car to " << step.to.x << "," << step.to.y;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, OnAWaylandDesktop, ::testing::ValuesIn(Desktops),
