@@ -115,8 +115,7 @@ KWinDesktop::KWinDesktop() {
         const std::string name = file.path().filename().string();
         if (!std::regex_match(name, size, icon))
             continue;
-        const std::filesystem::path apps =
-            share / "icons" / "hicolor" / (size[1].str() + "x" + size[1].str()) / "apps";
+        const std::filesystem::path apps = share / "icons" / "hicolor" / (size[1].str() + "x" + size[1].str()) / "apps";
         std::filesystem::create_directories(apps);
         std::filesystem::copy_file(file.path(), apps / (std::string(PONDRIGO_APP_ID) + ".png"));
     }

@@ -181,8 +181,8 @@ MutterDesktop::MutterDesktop(bool xwayland) {
         throw std::runtime_error("PipeWire did not start:\n" + m_pipewire->Stderr());
     m_wireplumber = std::make_unique<CompositorProcess>(std::vector<std::string>{"wireplumber"}, environment,
                                                         m_dir / "wireplumber.log");
-    std::vector<std::string> command{"mutter", "--headless", "--wayland", "--virtual-monitor", "1024x768",
-                                     "--wayland-display=" + m_socket};
+    std::vector<std::string> command{
+        "mutter", "--headless", "--wayland", "--virtual-monitor", "1024x768", "--wayland-display=" + m_socket};
     if (!xwayland)
         command.push_back("--no-x11");
     m_mutter = std::make_unique<CompositorProcess>(command, environment, m_dir / "mutter.log");
@@ -190,20 +190,18 @@ MutterDesktop::MutterDesktop(bool xwayland) {
         throw std::runtime_error("mutter did not start:\n" + m_mutter->Stderr());
     // XWayland's display, as mutter names it, and the authority file it wrote for it.
     static const std::regex xDisplay(R"(Using public X11 display (:\d+))");
-    const bool xReady = !xwayland || WaitUntil(
-        [&] {
-            std::smatch m;
-            const std::string log = m_mutter->Stderr();
-            if (!std::regex_search(log, m, xDisplay))
-                return false;
-            m_xDisplay = m[1];
-            for (const auto& file : std::filesystem::directory_iterator(m_dir))
-                if (file.path().filename().string().rfind(".mutter-Xwaylandauth.", 0) == 0)
-                    m_xAuthority = file.path().string();
-            return !m_xAuthority.empty();
-        },
-        20000);
-    if (!xReady)
+    const auto xReady = [&] {
+        std::smatch m;
+        const std::string log = m_mutter->Stderr();
+        if (!std::regex_search(log, m, xDisplay))
+            return false;
+        m_xDisplay = m[1];
+        for (const auto& file : std::filesystem::directory_iterator(m_dir))
+            if (file.path().filename().string().rfind(".mutter-Xwaylandauth.", 0) == 0)
+                m_xAuthority = file.path().string();
+        return !m_xAuthority.empty();
+    };
+    if (xwayland && !WaitUntil(xReady, 20000))
         throw std::runtime_error("mutter started no XWayland:\n" + m_mutter->Stderr());
 
     // A remote desktop session, and a screen cast of the monitor that belongs to it.
@@ -461,8 +459,12 @@ void MutterDesktop::Close(const Toplevel& window) {
 
 } // namespace
 
-std::unique_ptr<WaylandDesktop> StartMutter() { return std::make_unique<MutterDesktop>(false); }
-std::unique_ptr<WaylandDesktop> StartGnomeSession() { return std::make_unique<MutterDesktop>(true); }
+std::unique_ptr<WaylandDesktop> StartMutter() {
+    return std::make_unique<MutterDesktop>(false);
+}
+std::unique_ptr<WaylandDesktop> StartGnomeSession() {
+    return std::make_unique<MutterDesktop>(true);
+}
 
 } // namespace e2e
 

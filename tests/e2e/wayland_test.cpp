@@ -288,8 +288,8 @@ struct KeyStep {
     Point to;
 };
 const KeyStep KeySteps[] = {
-    {KEY_LEFT, true, {257, 168}}, {KEY_UP, true, {257, 161}},  {KEY_RIGHT, true, {264, 161}},
-    {KEY_DOWN, true, {264, 168}}, {KEY_V, false, {15, 8}},     {KEY_C, false, {15, 15}},
+    {KEY_LEFT, true, {257, 168}}, {KEY_UP, true, {257, 161}}, {KEY_RIGHT, true, {264, 161}},
+    {KEY_DOWN, true, {264, 168}}, {KEY_V, false, {15, 8}},    {KEY_C, false, {15, 15}},
     {KEY_X, false, {8, 15}},      {KEY_D, false, {8, 8}},
 };
 
@@ -452,7 +452,8 @@ TEST_F(OnKWin, TheTitleBarShowsTheGamesIcon) {
     ASSERT_TRUE(options.has_value());
     const e2e::Area& a = options->client;
     const auto colour = [](char digit) {
-        const auto& rgb = pictures::StandardPalette[static_cast<std::size_t>(digit <= '9' ? digit - '0' : digit - 'A' + 10)];
+        const auto& rgb =
+            pictures::StandardPalette[static_cast<std::size_t>(digit <= '9' ? digit - '0' : digit - 'A' + 10)];
         return std::uint32_t{rgb.red} << 16 | std::uint32_t{rgb.green} << 8 | rgb.blue;
     };
     // The bodies' digits in the icon's pixel maps.
@@ -488,7 +489,7 @@ protected:
         setenv("XAUTHORITY", m_session->XWaylandAuthority().c_str(), 1);
         ASSERT_NO_THROW(m_x = std::make_unique<e2e::XSession>(m_session->XWaylandDisplay()));
         m_game = std::make_unique<e2e::ChildProcess>(PONDRIGO_GAME, m_session->XWaylandDisplay(),
-                                                    m_session->SessionEnvironment());
+                                                     m_session->SessionEnvironment());
     }
     void TearDown() override {
         m_game.reset();
@@ -502,9 +503,9 @@ protected:
     // that `takesFocus` is ever made the active window.
     Window Reference(int x, int y, int width, int height, bool fixed, bool takesFocus = false) {
         Display* display = m_x->display();
-        const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), x, y,
-                                                  static_cast<unsigned>(width), static_cast<unsigned>(height), 0, 0,
-                                                  0xFFFFFF);
+        const Window window =
+            XCreateSimpleWindow(display, DefaultRootWindow(display), x, y, static_cast<unsigned>(width),
+                                static_cast<unsigned>(height), 0, 0, 0xFFFFFF);
         XStoreName(display, window, OptionsTitle.c_str());
         XChangeProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False),
                         XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
@@ -567,7 +568,8 @@ protected:
         XSync(display, False);
         return e2e::WaitUntil(
             [&] {
-                const auto now = e2e::LongProperty(display, DefaultRootWindow(display), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+                const auto now =
+                    e2e::LongProperty(display, DefaultRootWindow(display), "_NET_ACTIVE_WINDOW", XA_WINDOW);
                 return !now.empty() && static_cast<Window>(now[0]) == window;
             },
             10000);
@@ -609,7 +611,8 @@ TEST_F(OnGnome, TheOptionsWindowShowsItsWholeTitleNoMaximizeAndItsBoxesOverIt) {
             if (found.size() != 1)
                 return false;
             options = Point{found[0].x - 16, found[0].y - 72};
-            return e2e::FindSprite(shot, green, options->x + 96, options->y + 72, green.width, green.height).size() == 1;
+            return e2e::FindSprite(shot, green, options->x + 96, options->y + 72, green.width, green.height).size() ==
+                   1;
         },
         20000))
         << "the options window did not show";
@@ -704,7 +707,11 @@ TEST_F(OnGnome, TheCarsMoveByTheirKeysUnderUsAndRu) {
     const auto options = m_x->WaitForWindows(OptionsTitle, 1, 20000);
     ASSERT_EQ(options.size(), 1u) << "the options window is not on XWayland";
     const e2e::Sprite red = e2e::LoadPicture("red_car.gif"), green = e2e::LoadPicture("green_car.gif");
-    ASSERT_TRUE(e2e::WaitUntil([&] { return SpriteAt(options[0], red) == Point{16, 72}; }, 10000))
+    ASSERT_TRUE(e2e::WaitUntil(
+        [&] {
+            return SpriteAt(options[0], red) == Point{16, 72};
+        },
+        10000))
         << "the options window was not drawn";
     const Point at = m_x->Origin(options[0]);
     m_x->Click({at.x + e2e::TwoPlayerButton.x, at.y + e2e::TwoPlayerButton.y});

@@ -231,9 +231,10 @@ class LargerIcon : public ::testing::TestWithParam<int> {};
 
 TEST_P(LargerIcon, IsThe32PixelIconWithEveryPixelAWholeBlock) {
     const int size = GetParam();
-    const QImage original = QImage(QString::fromStdString(Pictures + "icon-32.png")).convertToFormat(QImage::Format_ARGB32);
-    const QImage larger =
-        QImage(QString::fromStdString(Pictures + "icon-" + std::to_string(size) + ".png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage original =
+        QImage(QString::fromStdString(Pictures + "icon-32.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage larger = QImage(QString::fromStdString(Pictures + "icon-" + std::to_string(size) + ".png"))
+                              .convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(original.size(), QSize(32, 32));
     ASSERT_EQ(larger.size(), QSize(size, size));
     int wrong = 0;

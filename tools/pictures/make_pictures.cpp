@@ -49,8 +49,9 @@ QImage Enlarged(const QImage& original, int size) {
     QImage image(size, size, QImage::Format_ARGB32);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            image.setPixel(x, y, original.pixel((2 * x + 1) * original.width() / (2 * size),
-                                                (2 * y + 1) * original.height() / (2 * size)));
+            image.setPixel(x, y,
+                           original.pixel((2 * x + 1) * original.width() / (2 * size),
+                                          (2 * y + 1) * original.height() / (2 * size)));
     return image;
 }
 
@@ -93,7 +94,8 @@ int main(int argc, char** argv) {
     // The desktop's larger sizes: the 32-pixel icon enlarged, each of its pixels a block of
     // whole pixels (nearest neighbour), so that the little cars stay sharp.
     for (const int size : LargerIconSizes)
-        ok &= Enlarged(IconToImage(big), size).save(QString::fromStdString(folder + "/icon-" + std::to_string(size) + ".png"));
+        ok &= Enlarged(IconToImage(big), size)
+                  .save(QString::fromStdString(folder + "/icon-" + std::to_string(size) + ".png"));
 
     if (argc > 2) {
         const std::string renders = argv[2];
