@@ -1,7 +1,6 @@
 #include "application.h"
 
 #include "focus_guard.h"
-#include "message_box.h"
 #include "program_icon.h"
 #include "wayland_toplevel.h"
 #include "x11_connection.h"
@@ -11,7 +10,12 @@
 namespace platform {
 
 void PrepareApplication(QApplication& application) {
-    QApplication::setApplicationName(ApplicationTitle);
+    // Desktops find a window's desktop entry, and with it its icon and name, by one id: on
+    // Wayland the toplevel's app id, which Qt takes from the desktop file name; on X11 the class
+    // of WM_CLASS, which Qt takes from the application name (its instance stays the program's
+    // name, as X resources know it). The entry's StartupWMClass names the same class.
+    QApplication::setApplicationName(QStringLiteral(PONDRIGO_APP_ID));
+    QGuiApplication::setDesktopFileName(QStringLiteral(PONDRIGO_APP_ID));
     QApplication::setApplicationVersion(QStringLiteral(PONDRIGO_VERSION));
     // Every window takes this icon; none builds its own.
     QApplication::setWindowIcon(ProgramIcon());

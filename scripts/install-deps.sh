@@ -43,6 +43,7 @@ test=(
     strace                    # the abuse tests list what the game opens
     dbus-daemon               # the real-server tests' session bus, as on a desktop (dbus-send with it)
     desktop-file-utils appstream # validate the desktop entry and the metainfo
+    appstream-compose         # appstreamcli compose: the software catalog's view of the installed game
     binutils-mingw-w64-i686   # windres compiles the Windows version record for its test
     dpkg-dev file             # cpack's Debian package (.ci/run): dependencies, stripping
 )

@@ -3,11 +3,14 @@
 
 #include "platform/application.h"
 #include "platform/clock_seeded_random.h"
+#include "platform/platform_choice.h"
 #include "platform/system_clock.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // Before the application object: it chooses its platform as it is made.
+    platform::PreferPlatforms();
     QApplication application(argc, argv);
     platform::PrepareApplication(application);
 

@@ -24,6 +24,7 @@
 #include <cstring>
 #include <memory>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -100,6 +101,24 @@ private:
 
 KWinDesktop::KWinDesktop() {
     std::filesystem::create_directories(m_dir / "home" / ".config");
+    // The game's desktop entry and icons where an installed game has them for KWin, which finds
+    // a Wayland window's entry by its app id and draws the entry's icon in the title bar: here
+    // the user's own data directory.
+    const std::filesystem::path share = m_dir / "home" / ".local" / "share";
+    const std::filesystem::path source = PONDRIGO_SOURCE_DIR;
+    const std::string entry = std::string(PONDRIGO_APP_ID) + ".desktop";
+    std::filesystem::create_directories(share / "applications");
+    std::filesystem::copy_file(source / "data" / entry, share / "applications" / entry);
+    static const std::regex icon(R"(icon-(\d+)\.png)");
+    for (const auto& file : std::filesystem::directory_iterator(source / "windows" / "pictures")) {
+        std::smatch size;
+        const std::string name = file.path().filename().string();
+        if (!std::regex_match(name, size, icon))
+            continue;
+        const std::filesystem::path apps = share / "icons" / "hicolor" / (size[1].str() + "x" + size[1].str()) / "apps";
+        std::filesystem::create_directories(apps);
+        std::filesystem::copy_file(file.path(), apps / (std::string(PONDRIGO_APP_ID) + ".png"));
+    }
     m_socket = "pondrigo-kwin";
     // The packaged binary carries a file capability that a container refuses to grant ("Operation
     // not permitted"); a copy has none and runs the same.

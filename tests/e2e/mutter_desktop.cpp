@@ -14,6 +14,7 @@
 #include "private_bus.h"
 
 #include "compositor_process.h"
+#include "gnome_session.h"
 #include "locale_stand_in.h"
 #include "scratch_directory.h"
 #include "wayland_desktop.h"
@@ -28,6 +29,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace e2e {
@@ -81,10 +83,15 @@ private:
 // ("W3"); the protocol log (libwayland's, of mutter's side: WAYLAND_DEBUG=server) names the
 // game's windows in the order mutter numbers them, with their titles, and shows where the
 // pointer meets the game.
-class MutterDesktop : public WaylandDesktop {
+class MutterDesktop : public WaylandDesktop, public GnomeSession {
 public:
-    MutterDesktop();
+    // With XWayland, as a GNOME session has it, or Wayland's clients alone.
+    explicit MutterDesktop(bool xwayland);
     ~MutterDesktop() override;
+
+    ChildProcess::Environment SessionEnvironment() const override;
+    std::string XWaylandDisplay() const override { return m_xDisplay; }
+    std::string XWaylandAuthority() const override { return m_xAuthority; }
 
     std::string Name() const override { return "mutter"; }
     ChildProcess::Environment ClientEnvironment() const override;
@@ -113,6 +120,7 @@ private:
     ScratchDirectory m_scratch{"pondrigo-mutter"};
     const std::filesystem::path m_dir = m_scratch.Path();
     std::string m_socket;
+    std::string m_xDisplay, m_xAuthority;
     std::unique_ptr<PrivateBus> m_bus, m_systemBus;
     std::unique_ptr<LocaleStandIn> m_locale;
     std::unique_ptr<CompositorProcess> m_pipewire, m_wireplumber, m_mutter, m_viewer;
@@ -135,13 +143,21 @@ private:
     int m_constraining = -1;
 };
 
-MutterDesktop::MutterDesktop() {
+MutterDesktop::MutterDesktop(bool xwayland) {
     std::filesystem::create_directories(m_dir / "config" / "glib-2.0" / "settings");
     m_socket = "pondrigo-mutter";
     // GNOME's settings from a file instead of dconf: the shortcut to fullscreen a window, which
-    // has no key of its own by default.
+    // has no key of its own by default; the title bar's buttons as Ubuntu's GNOME has them, so
+    // that a window that can be maximized shows a maximize button on mutter's own frames.
     std::ofstream(m_dir / "config" / "glib-2.0" / "settings" / "keyfile")
-        << "[org/gnome/desktop/wm/keybindings]\ntoggle-fullscreen=['<Super>f']\n";
+        << "[org/gnome/desktop/wm/keybindings]\ntoggle-fullscreen=['<Super>f']\n"
+        << "[org/gnome/desktop/wm/preferences]\nbutton-layout='appmenu:minimize,maximize,close'\n";
+    // XWayland, as in a GNOME session: mutter refuses to start it unless X's socket directory is
+    // writable by all, as every system makes it (systemd's tmpfiles: 1777), but a directory
+    // left by another X server may not be.
+    struct stat sockets {};
+    if (xwayland && stat("/tmp/.X11-unix", &sockets) == 0 && sockets.st_uid == 0 && (sockets.st_mode & 0777) != 0777)
+        chmod("/tmp/.X11-unix", 01777);
     m_bus = std::make_unique<PrivateBus>(m_dir, "session");
     m_systemBus = std::make_unique<PrivateBus>(m_dir, "system");
     m_locale = std::make_unique<LocaleStandIn>(m_systemBus->Connection());
@@ -165,12 +181,28 @@ MutterDesktop::MutterDesktop() {
         throw std::runtime_error("PipeWire did not start:\n" + m_pipewire->Stderr());
     m_wireplumber = std::make_unique<CompositorProcess>(std::vector<std::string>{"wireplumber"}, environment,
                                                         m_dir / "wireplumber.log");
-    m_mutter = std::make_unique<CompositorProcess>(
-        std::vector<std::string>{"mutter", "--headless", "--wayland", "--no-x11", "--virtual-monitor", "1024x768",
-                                 "--wayland-display=" + m_socket},
-        environment, m_dir / "mutter.log");
+    std::vector<std::string> command{
+        "mutter", "--headless", "--wayland", "--virtual-monitor", "1024x768", "--wayland-display=" + m_socket};
+    if (!xwayland)
+        command.push_back("--no-x11");
+    m_mutter = std::make_unique<CompositorProcess>(command, environment, m_dir / "mutter.log");
     if (!m_bus->WaitForName(RemoteDesktop, 20000) || !m_bus->WaitForName(ScreenCast, 20000))
         throw std::runtime_error("mutter did not start:\n" + m_mutter->Stderr());
+    // XWayland's display, as mutter names it, and the authority file it wrote for it.
+    static const std::regex xDisplay(R"(Using public X11 display (:\d+))");
+    const auto xReady = [&] {
+        std::smatch m;
+        const std::string log = m_mutter->Stderr();
+        if (!std::regex_search(log, m, xDisplay))
+            return false;
+        m_xDisplay = m[1];
+        for (const auto& file : std::filesystem::directory_iterator(m_dir))
+            if (file.path().filename().string().rfind(".mutter-Xwaylandauth.", 0) == 0)
+                m_xAuthority = file.path().string();
+        return !m_xAuthority.empty();
+    };
+    if (xwayland && !WaitUntil(xReady, 20000))
+        throw std::runtime_error("mutter started no XWayland:\n" + m_mutter->Stderr());
 
     // A remote desktop session, and a screen cast of the monitor that belongs to it.
     QDBusConnection bus = m_bus->Connection();
@@ -235,6 +267,18 @@ QDBusMessage MutterDesktop::Session(const QString& method, const QVariantList& a
 ChildProcess::Environment MutterDesktop::ClientEnvironment() const {
     return {{"QT_QPA_PLATFORM", "wayland"},
             {"WAYLAND_DISPLAY", m_socket},
+            {"XDG_RUNTIME_DIR", m_dir.string()},
+            {"DBUS_SESSION_BUS_ADDRESS", m_bus->Address()},
+            {"DBUS_SYSTEM_BUS_ADDRESS", m_systemBus->Address()}};
+}
+
+ChildProcess::Environment MutterDesktop::SessionEnvironment() const {
+    return {{"QT_QPA_PLATFORM", ""},
+            {"XDG_CURRENT_DESKTOP", "GNOME"},
+            {"XDG_SESSION_TYPE", "wayland"},
+            {"WAYLAND_DISPLAY", m_socket},
+            {"DISPLAY", m_xDisplay},
+            {"XAUTHORITY", m_xAuthority},
             {"XDG_RUNTIME_DIR", m_dir.string()},
             {"DBUS_SESSION_BUS_ADDRESS", m_bus->Address()},
             {"DBUS_SYSTEM_BUS_ADDRESS", m_systemBus->Address()}};
@@ -415,7 +459,12 @@ void MutterDesktop::Close(const Toplevel& window) {
 
 } // namespace
 
-std::unique_ptr<WaylandDesktop> StartMutter() { return std::make_unique<MutterDesktop>(); }
+std::unique_ptr<WaylandDesktop> StartMutter() {
+    return std::make_unique<MutterDesktop>(false);
+}
+std::unique_ptr<WaylandDesktop> StartGnomeSession() {
+    return std::make_unique<MutterDesktop>(true);
+}
 
 } // namespace e2e
 

@@ -3,10 +3,13 @@
 // titles and counts, window properties, and the screen's pixels.
 #include "game_on_x.h"
 
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -43,6 +46,40 @@ TEST_F(PlayingOnX, StartsWithTheOptionsWindowAlone) {
     EXPECT_EQ(SpriteAt(options, e2e::LoadPicture("black_car.gif")), (Point{176, 72}));
     EXPECT_EQ(SpriteAt(options, e2e::LoadPicture("blue_car.gif")), (Point{264, 72}));
     ExpectFixedFrame(options);
+}
+
+// A desktop finds a window's entry (its icon, its name in a task bar or dock) by WM_CLASS: the
+// class, through the entry's StartupWMClass or the entry's own name. Each window the game
+// shows carries it: the options window, a load box, the match.
+TEST_F(PlayingOnX, EveryWindowNamesItsDesktopEntryInItsClass) {
+    std::ifstream entry(std::string(PONDRIGO_SOURCE_DIR) + "/data/" + PONDRIGO_APP_ID + ".desktop");
+    ASSERT_TRUE(entry) << "no desktop entry named " << PONDRIGO_APP_ID;
+    std::string startupClass;
+    for (std::string line; std::getline(entry, line);)
+        if (line.rfind("StartupWMClass=", 0) == 0)
+            startupClass = line.substr(15);
+    EXPECT_EQ(startupClass, PONDRIGO_APP_ID);
+    const auto expectClass = [&](Window window, const std::string& which) {
+        XClassHint hint{};
+        ASSERT_TRUE(XGetClassHint(X().display(), window, &hint)) << which << " has no WM_CLASS";
+        EXPECT_STREQ(hint.res_class, PONDRIGO_APP_ID) << which;
+        // The instance is the program's name, as X resources look it up.
+        EXPECT_STREQ(hint.res_name, "pondrigo") << which;
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+    };
+    expectClass(options, "the options window");
+    int boxesSeen = 0;
+    const Window form =
+        e2e::OpenGameWindow(X(), options, e2e::TwoPlayerButton, e2e::TwoPlayerLoadMessages, [&](int message) {
+            const auto boxes = X().WindowsTitled(BoxTitle);
+            ASSERT_EQ(boxes.size(), 1u);
+            expectClass(boxes[0], "load box " + std::to_string(message));
+            ++boxesSeen;
+        });
+    EXPECT_EQ(boxesSeen, e2e::TwoPlayerLoadMessages);
+    ASSERT_NE(form, 0u) << "the two-player window did not open";
+    expectClass(form, "the two-player window");
 }
 
 TEST_F(PlayingOnX, OnePlayerParkingRestartsTheRound) {

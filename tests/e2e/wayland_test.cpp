@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "child_process.h"
+#include "gnome_session.h"
+#include "picture_data.h"
 #include "player.h"
 #include "sprites.h"
 #include "wayland_desktop.h"
@@ -19,6 +21,10 @@
 #include <memory>
 #include <regex>
 #include <sstream>
+
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
 
 #include <linux/input-event-codes.h>
 #include <unistd.h>
@@ -50,6 +56,8 @@ void PrintTo(const Desktop& desktop, std::ostream* out) {
 struct ProtocolLog {
     struct Window {
         std::string title;
+        // The app id it gave (xdg_toplevel.set_app_id), by which a desktop finds its entry.
+        std::string appId;
         std::vector<std::pair<int, int>> configures;
         bool destroyed = false;
         // Requests that the compositor activate the window (xdg-activation), which a compositor
@@ -73,6 +81,7 @@ struct ProtocolLog {
     static ProtocolLog Read(const fs::path& file) {
         static const std::regex created(R"(-> xdg_surface@\d+\.get_toplevel\(new id xdg_toplevel@(\d+)\))");
         static const std::regex titled(R"re(-> xdg_toplevel@(\d+)\.set_title\("(.*)"\))re");
+        static const std::regex appId(R"re(-> xdg_toplevel@(\d+)\.set_app_id\("(.*)"\))re");
         static const std::regex configured(R"(\] xdg_toplevel@(\d+)\.configure\((\d+), (\d+),)");
         static const std::regex destroyed(R"(-> xdg_toplevel@(\d+)\.destroy\(\))");
         static const std::regex keymap(R"(\] wl_keyboard@\d+\.keymap\(\d+, fd \d+, (\d+)\))");
@@ -111,6 +120,8 @@ struct ProtocolLog {
                 ++log.toplevels[onSurface[m[1]]].activationRequests;
             } else if (std::regex_search(line, m, titled) && live.count(m[1])) {
                 log.toplevels[live[m[1]]].title = m[2];
+            } else if (std::regex_search(line, m, appId) && live.count(m[1])) {
+                log.toplevels[live[m[1]]].appId = m[2];
             } else if (std::regex_search(line, m, configured) && live.count(m[1])) {
                 log.toplevels[live[m[1]]].configures.emplace_back(std::stoi(m[2]), std::stoi(m[3]));
             } else if (std::regex_search(line, m, destroyed) && live.count(m[1])) {
@@ -270,8 +281,30 @@ TEST_P(OnAWaylandDesktop, TheOptionsWindowOpensAtItsSizeWithItsFourCars) {
 }
 
 // Each key moves its car one step of 100 twips (6.67 pixels); the eight keys take both cars
-// round a square and back to the start, under each layout in turn. Under ru the keys are the
-// same physical keys, which type Cyrillic letters there.
+// round a square and back to the start.
+struct KeyStep {
+    int key;
+    bool red; // or green
+    Point to;
+};
+const KeyStep KeySteps[] = {
+    {KEY_LEFT, true, {257, 168}}, {KEY_UP, true, {257, 161}}, {KEY_RIGHT, true, {264, 161}},
+    {KEY_DOWN, true, {264, 168}}, {KEY_V, false, {15, 8}},    {KEY_C, false, {15, 15}},
+    {KEY_X, false, {8, 15}},      {KEY_D, false, {8, 8}},
+};
+
+// A desktop finds a window's entry (its icon, its name in a dock or overview) by the app id:
+// every window the game makes gives the entry's, the options window, the load boxes and the match.
+TEST_P(OnAWaylandDesktop, EveryWindowGivesItsDesktopEntrysAppId) {
+    ASSERT_NO_FATAL_FAILURE(OpenTwoPlayer());
+    const ProtocolLog log = Log();
+    ASSERT_EQ(log.toplevels.size(), 2u + e2e::TwoPlayerLoadMessages);
+    for (const auto& window : log.toplevels)
+        EXPECT_EQ(window.appId, PONDRIGO_APP_ID) << window.title;
+}
+
+// The eight keys under each layout in turn. Under ru the keys are the same physical keys, which
+// type Cyrillic letters there.
 TEST_P(OnAWaylandDesktop, TheLoadBoxesAreAnsweredAndTheCarsMoveByTheirKeysUnderEachLayout) {
     ASSERT_NO_FATAL_FAILURE(OpenTwoPlayer());
     // A box answered is no reason to ask for attention: the compositor hands the options window
@@ -279,16 +312,6 @@ TEST_P(OnAWaylandDesktop, TheLoadBoxesAreAnsweredAndTheCarsMoveByTheirKeysUnderE
     // sway mark the window urgent (a red title).
     for (const auto& options : Log().Titled(OptionsTitle))
         EXPECT_EQ(options.activationRequests, 0) << "the options window asked to be activated";
-    struct Step {
-        int key;
-        const e2e::Sprite* car;
-        Point to;
-    };
-    const Step steps[] = {
-        {KEY_LEFT, &red, {257, 168}}, {KEY_UP, &red, {257, 161}},  {KEY_RIGHT, &red, {264, 161}},
-        {KEY_DOWN, &red, {264, 168}}, {KEY_V, &green, {15, 8}},    {KEY_C, &green, {15, 15}},
-        {KEY_X, &green, {8, 15}},     {KEY_D, &green, {8, 8}},
-    };
     for (const std::string layout : {"us", "ru"}) {
         SCOPED_TRACE("layout " + layout);
         const std::size_t keymapsBefore = Log().keymapSizes.size();
@@ -309,9 +332,9 @@ TEST_P(OnAWaylandDesktop, TheLoadBoxesAreAnsweredAndTheCarsMoveByTheirKeysUnderE
                 5000))
                 << "the game never got the " << layout << " keymap";
         }
-        for (const Step& step : steps) {
+        for (const KeyStep& step : KeySteps) {
             m_desktop->TapKey(step.key);
-            ASSERT_TRUE(WaitForSpriteAt(GameTitle, *step.car, step.to))
+            ASSERT_TRUE(WaitForSpriteAt(GameTitle, step.red ? red : green, step.to))
                 << "key " << step.key << " did not take its car to " << step.to.x << "," << step.to.y;
         }
     }
@@ -412,6 +435,322 @@ TEST_P(OnAWaylandDesktop, AMaximizedOrFullscreenLoadBoxIsAnsweredAndTheGameGoesO
     EXPECT_TRUE(e2e::WaitForToplevel(*m_desktop, GameTitle, 10000).has_value())
         << "the game window did not open after its load boxes";
     EXPECT_EQ(Joined(Log().ProtocolComplaints()), "");
+}
+
+// KWin draws the icon of a window's desktop entry, found by its app id, in the title bar, left of
+// the title: the game's, scaled by KWin to the bar's own icon size (from the 32-pixel icon, so
+// its edges are blended). The icon's two car bodies, the red and the green, keep their exact
+// colours along a row, which nothing else in a title bar has.
+class OnKWin : public WaylandPlay, public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Start({"KWin", e2e::StartKWin})); }
+    void TearDown() override { Stop(); }
+};
+
+TEST_F(OnKWin, TheTitleBarShowsTheGamesIcon) {
+    const auto options = Window(OptionsTitle);
+    ASSERT_TRUE(options.has_value());
+    const e2e::Area& a = options->client;
+    const auto colour = [](char digit) {
+        const auto& rgb =
+            pictures::StandardPalette[static_cast<std::size_t>(digit <= '9' ? digit - '0' : digit - 'A' + 10)];
+        return std::uint32_t{rgb.red} << 16 | std::uint32_t{rgb.green} << 8 | rgb.blue;
+    };
+    // The bodies' digits in the icon's pixel maps.
+    const std::uint32_t redBody = colour('9'), greenBody = colour('A');
+    // Six pixels in a row of one colour, in the bar's left half (the bodies are 18 pixels long
+    // in the 32-pixel icon).
+    const auto hasRun = [&](const e2e::Shot& shot, std::uint32_t rgb) {
+        for (int y = std::max(0, a.y - 40); y < a.y; ++y)
+            for (int x = a.x, run = 0; x < a.x + a.width / 2; ++x)
+                if ((run = shot.At(x, y) == rgb ? run + 1 : 0) == 6)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(e2e::WaitUntil(
+        [&] {
+            const e2e::Shot shot = m_desktop->Screenshot();
+            return hasRun(shot, redBody) && hasRun(shot, greenBody);
+        },
+        5000))
+        << "the title bar above " << a.x << "," << a.y << " does not show the game's icon";
+}
+
+// GNOME as a player has it: mutter with XWayland, the game started as the session starts a
+// program, no Qt platform chosen. mutter frames the game's windows itself: the options window's
+// whole title, no maximize button on a window of fixed size, a box over the window it belongs to.
+// What the player sees is compared with windows of the test's own that mutter frames, on XWayland.
+class OnGnome : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NO_THROW(m_desktop = e2e::StartGnomeSession()) << "mutter could not be started with XWayland";
+        m_session = dynamic_cast<e2e::GnomeSession*>(m_desktop.get());
+        ASSERT_NE(m_session, nullptr);
+        setenv("XAUTHORITY", m_session->XWaylandAuthority().c_str(), 1);
+        ASSERT_NO_THROW(m_x = std::make_unique<e2e::XSession>(m_session->XWaylandDisplay()));
+        m_game = std::make_unique<e2e::ChildProcess>(PONDRIGO_GAME, m_session->XWaylandDisplay(),
+                                                     m_session->SessionEnvironment());
+    }
+    void TearDown() override {
+        m_game.reset();
+        m_x.reset();
+        m_desktop.reset();
+        unsetenv("XAUTHORITY");
+    }
+
+    // A window of the test's own on XWayland, where it asks to be: of a fixed size with a close
+    // box alone, as the game's windows are, or one that can be resized and maximized. Only one
+    // that `takesFocus` is ever made the active window.
+    Window Reference(int x, int y, int width, int height, bool fixed, bool takesFocus = false) {
+        Display* display = m_x->display();
+        const Window window =
+            XCreateSimpleWindow(display, DefaultRootWindow(display), x, y, static_cast<unsigned>(width),
+                                static_cast<unsigned>(height), 0, 0, 0xFFFFFF);
+        XStoreName(display, window, OptionsTitle.c_str());
+        XChangeProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False),
+                        XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(OptionsTitle.data()),
+                        static_cast<int>(OptionsTitle.size()));
+        XSizeHints hints{};
+        hints.flags = USPosition | USSize | (fixed ? PMinSize | PMaxSize : 0);
+        hints.x = x;
+        hints.y = y;
+        hints.width = hints.min_width = hints.max_width = width;
+        hints.height = hints.min_height = hints.max_height = height;
+        XSetWMNormalHints(display, window, &hints);
+        // _MOTIF_WM_HINTS: the functions (flag 1) close (32), or resize (2), maximize (16) and close.
+        const long motif[5] = {1, fixed ? 32 : 2 | 16 | 32, 0, 0, 0};
+        const Atom motifHints = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+        XChangeProperty(display, window, motifHints, motifHints, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(motif), 5);
+        XWMHints input{};
+        input.flags = InputHint;
+        input.input = takesFocus;
+        XSetWMHints(display, window, &input);
+        XMapWindow(display, window);
+        XSync(display, False);
+        return window;
+    }
+    // left, right, top, bottom, once the window manager has framed the window.
+    std::vector<long> FrameExtents(Window window) {
+        std::vector<long> extents;
+        e2e::WaitUntil(
+            [&] {
+                extents = e2e::LongProperty(m_x->display(), window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+                return extents.size() == 4;
+            },
+            10000);
+        return extents;
+    }
+    // The title bar above a client area at `origin`, `width` wide, with a frame's extents.
+    static e2e::Shot Bar(const e2e::Shot& shot, Point origin, int width, const std::vector<long>& extents) {
+        e2e::Shot bar;
+        bar.width = width + static_cast<int>(extents[0] + extents[1]);
+        bar.height = static_cast<int>(extents[2]);
+        for (int y = origin.y - bar.height; y < origin.y; ++y)
+            for (int x = origin.x - static_cast<int>(extents[0]); x < origin.x - extents[0] + bar.width; ++x)
+                bar.pixels.push_back(x >= 0 && y >= 0 && x < shot.width && y < shot.height ? shot.At(x, y) : 0);
+        return bar;
+    }
+
+    // Has mutter make a window the active one, as a task bar does; true once it is.
+    bool Activate(Window window) {
+        Display* display = m_x->display();
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = 2; // from a pager or task bar, which the window manager obeys
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+                   &event);
+        XSync(display, False);
+        return e2e::WaitUntil(
+            [&] {
+                const auto now =
+                    e2e::LongProperty(display, DefaultRootWindow(display), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+                return !now.empty() && static_cast<Window>(now[0]) == window;
+            },
+            10000);
+    }
+    // Where a car shows in an X11 window's 312 x 213 area on mutter's screen, if exactly once.
+    std::optional<Point> SpriteAt(Window window, const e2e::Sprite& sprite) {
+        const Point origin = m_x->Origin(window);
+        const auto found = e2e::FindSprite(m_desktop->Screenshot(), sprite, origin.x, origin.y, 312, 213);
+        if (found.size() != 1)
+            return std::nullopt;
+        return Point{found[0].x - origin.x, found[0].y - origin.y};
+    }
+
+    // Two bars alike but for their rounded ends, where the desktop behind them shows through.
+    static bool SameBar(const e2e::Shot& one, const e2e::Shot& other) {
+        if (one.width != other.width || one.height != other.height)
+            return false;
+        for (int y = 0; y < one.height; ++y)
+            for (int x = 8; x < one.width - 8; ++x)
+                if (one.At(x, y) != other.At(x, y))
+                    return false;
+        return true;
+    }
+
+    std::unique_ptr<WaylandDesktop> m_desktop;
+    e2e::GnomeSession* m_session = nullptr;
+    std::unique_ptr<e2e::XSession> m_x;
+    std::unique_ptr<e2e::ChildProcess> m_game;
+};
+
+TEST_F(OnGnome, TheOptionsWindowShowsItsWholeTitleNoMaximizeAndItsBoxesOverIt) {
+    // The options window as the player sees it: where its cars show on the screen.
+    const e2e::Sprite red = e2e::LoadPicture("red_car.gif"), green = e2e::LoadPicture("green_car.gif");
+    std::optional<Point> options;
+    ASSERT_TRUE(e2e::WaitUntil(
+        [&] {
+            const e2e::Shot shot = m_desktop->Screenshot();
+            const auto found = e2e::FindSprite(shot, red, 0, 0, shot.width, shot.height);
+            if (found.size() != 1)
+                return false;
+            options = Point{found[0].x - 16, found[0].y - 72};
+            return e2e::FindSprite(shot, green, options->x + 96, options->y + 72, green.width, green.height).size() ==
+                   1;
+        },
+        20000))
+        << "the options window did not show";
+
+    // mutter's frames of the test's own windows, titled as the options window: one of the same
+    // fixed size, one that can be maximized, and one wide enough for any title; all away from the
+    // options window, and none of them, nor the options window, the active one (as the last, a
+    // small window of the test's own is).
+    const Window fixed = Reference(700, 40, 312, 213, true);
+    const Window resizable = Reference(700, 420, 312, 213, false);
+    const Window wide = Reference(90, 620, 600, 60, true);
+    const Window active = Reference(1000, 740, 10, 10, false, true);
+    const std::vector<long> extents = FrameExtents(fixed);
+    ASSERT_EQ(extents.size(), 4u) << "mutter did not frame the test's window";
+    ASSERT_EQ(FrameExtents(resizable), extents);
+    ASSERT_EQ(FrameExtents(wide), extents);
+    ASSERT_EQ(FrameExtents(active).size(), 4u);
+    ASSERT_TRUE(Activate(active)) << "mutter did not make the test's small window the active one";
+
+    // Taken once mutter has drawn every bar: two screenshots alike.
+    e2e::Shot shot, previous;
+    ASSERT_TRUE(e2e::WaitUntil(
+        [&] {
+            previous = shot;
+            shot = m_desktop->Screenshot();
+            return shot.pixels == previous.pixels;
+        },
+        10000));
+    const e2e::Shot game = Bar(shot, *options, 312, extents);
+    const e2e::Shot fixedBar = Bar(shot, m_x->Origin(fixed), 312, extents);
+    const e2e::Shot resizableBar = Bar(shot, m_x->Origin(resizable), 312, extents);
+    const e2e::Shot wideBar = Bar(shot, m_x->Origin(wide), 600, extents);
+    ASSERT_FALSE(SameBar(fixedBar, resizableBar))
+        << "mutter shows a maximize button on no window here: the comparison below would prove nothing";
+    // The same title, width and buttons as mutter gives a window of fixed size: no maximize.
+    EXPECT_TRUE(SameBar(game, fixedBar)) << "the options window's title bar is not mutter's for a fixed-size window";
+    // The whole title: the columns that hold the wide window's title letters (between the buttons,
+    // unlike the bar's plain background) show in the options window's bar.
+    std::optional<std::pair<int, int>> letters;
+    for (int column = 100; column < wideBar.width - 150; ++column)
+        for (int row = 0; row < wideBar.height; ++row)
+            if (wideBar.At(column, row) != wideBar.At(100, row)) {
+                letters = std::pair{letters ? letters->first : column, column};
+                break;
+            }
+    ASSERT_TRUE(letters.has_value()) << "no title in the wide window's bar";
+    bool whole = false;
+    const int lettersWidth = letters->second - letters->first + 1;
+    for (int at = 0; !whole && game.height == wideBar.height && at + lettersWidth <= game.width; ++at) {
+        whole = true;
+        for (int column = 0; column < lettersWidth && whole; ++column)
+            for (int row = 0; row < game.height && whole; ++row)
+                whole = game.At(at + column, row) == wideBar.At(letters->first + column, row);
+    }
+    EXPECT_TRUE(whole) << "the options window's title is not shown whole";
+
+    // The window is X11's, and names the desktop entry there too.
+    std::vector<Window> windows;
+    for (const Window window : m_x->WindowsTitled(OptionsTitle))
+        if (window != fixed && window != resizable && window != wide && window != active)
+            windows.push_back(window);
+    ASSERT_EQ(windows.size(), 1u) << "the options window is not on XWayland";
+    XClassHint hint{};
+    ASSERT_TRUE(XGetClassHint(m_x->display(), windows[0], &hint));
+    EXPECT_STREQ(hint.res_class, PONDRIGO_APP_ID);
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+
+    // A load box opens over the options window: its middle within the options window's area.
+    const Point at = m_x->Origin(windows[0]);
+    m_x->Click({at.x + e2e::TwoPlayerButton.x, at.y + e2e::TwoPlayerButton.y});
+    const auto boxes = m_x->WaitForWindows(BoxTitle, 1, 10000);
+    ASSERT_EQ(boxes.size(), 1u) << "no load box came";
+    XWindowAttributes box{};
+    ASSERT_TRUE(e2e::WaitUntil(
+        [&] {
+            XGetWindowAttributes(m_x->display(), boxes[0], &box);
+            return !FrameExtents(boxes[0]).empty();
+        },
+        10000));
+    const Point boxAt = m_x->Origin(boxes[0]);
+    const Point middle{boxAt.x + box.width / 2, boxAt.y + box.height / 2};
+    EXPECT_TRUE((e2e::Area{at.x, at.y, 312, 213}.Contains(middle)))
+        << "the box's middle " << middle.x << "," << middle.y << " is outside the options window at " << at.x << ","
+        << at.y;
+}
+
+// The keys as a GNOME player presses them (through mutter, whose keymap holds US English and
+// Russian), under each layout in turn: over XWayland the game reads X11's keymap, and under ru
+// finds D, C, X and V in its Latin group.
+TEST_F(OnGnome, TheCarsMoveByTheirKeysUnderUsAndRu) {
+    const auto options = m_x->WaitForWindows(OptionsTitle, 1, 20000);
+    ASSERT_EQ(options.size(), 1u) << "the options window is not on XWayland";
+    const e2e::Sprite red = e2e::LoadPicture("red_car.gif"), green = e2e::LoadPicture("green_car.gif");
+    ASSERT_TRUE(e2e::WaitUntil(
+        [&] {
+            return SpriteAt(options[0], red) == Point{16, 72};
+        },
+        10000))
+        << "the options window was not drawn";
+    const Point at = m_x->Origin(options[0]);
+    m_x->Click({at.x + e2e::TwoPlayerButton.x, at.y + e2e::TwoPlayerButton.y});
+    // The load boxes, each answered as a player does: turning to it and pressing Enter.
+    for (int message = 0; message < e2e::TwoPlayerLoadMessages; ++message) {
+        const auto boxes = m_x->WaitForWindows(BoxTitle, 1, 10000);
+        ASSERT_EQ(boxes.size(), 1u) << "load box " << message << " did not come";
+        ASSERT_TRUE(Activate(boxes[0]));
+        m_desktop->TapKey(KEY_ENTER);
+        ASSERT_TRUE(e2e::WaitUntil(
+            [&] {
+                const auto now = m_x->WindowsTitled(BoxTitle);
+                return std::find(now.begin(), now.end(), boxes[0]) == now.end();
+            },
+            5000))
+            << "load box " << message << " was not answered";
+    }
+    const auto forms = m_x->WaitForWindows(GameTitle, 1, 10000);
+    ASSERT_EQ(forms.size(), 1u) << "the game window did not open after its load boxes";
+    ASSERT_TRUE(e2e::WaitUntil([&] { return SpriteAt(forms[0], red) == Point{264, 168}; }, 5000));
+    for (const std::string layout : {"us", "ru"}) {
+        SCOPED_TRACE("layout " + layout);
+        m_desktop->SetKeyboardLayout(layout);
+        ASSERT_TRUE(Activate(forms[0]));
+        // The layout is in use on XWayland too: the keymap's second group for ru.
+        EXPECT_TRUE(e2e::WaitUntil(
+            [&] {
+                XkbStateRec state{};
+                XkbGetState(m_x->display(), XkbUseCoreKbd, &state);
+                return state.group == (layout == "us" ? 0 : 1);
+            },
+            5000))
+            << "XWayland's keyboard is not in the " << layout << " group";
+        for (const KeyStep& step : KeySteps) {
+            m_desktop->TapKey(step.key);
+            ASSERT_TRUE(e2e::WaitUntil([&] { return SpriteAt(forms[0], step.red ? red : green) == step.to; }, 5000))
+                << "key " << step.key << " did not take its car to " << step.to.x << "," << step.to.y;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, OnAWaylandDesktop, ::testing::ValuesIn(Desktops),

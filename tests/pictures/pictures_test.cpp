@@ -224,6 +224,36 @@ TEST(ProgramIcon, TwoImagesOf16ColoursMatchingTheirPixelMaps) {
     EXPECT_EQ(big.size(), QSize(32, 32));
 }
 
+// The desktop's larger icons are the 32-pixel icon enlarged: every pixel of one is exactly the
+// pixel of the original under its centre (nearest neighbour), so each original pixel is a
+// block of whole pixels with nothing blended, transparent where the original is.
+class LargerIcon : public ::testing::TestWithParam<int> {};
+
+TEST_P(LargerIcon, IsThe32PixelIconWithEveryPixelAWholeBlock) {
+    const int size = GetParam();
+    const QImage original =
+        QImage(QString::fromStdString(Pictures + "icon-32.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage larger = QImage(QString::fromStdString(Pictures + "icon-" + std::to_string(size) + ".png"))
+                              .convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(original.size(), QSize(32, 32));
+    ASSERT_EQ(larger.size(), QSize(size, size));
+    int wrong = 0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const QRgb expected = original.pixel((2 * x + 1) * 32 / (2 * size), (2 * y + 1) * 32 / (2 * size));
+            const QRgb pixel = larger.pixel(x, y);
+            // A transparent pixel's colour is not shown.
+            const bool same = qAlpha(expected) == 0 ? qAlpha(pixel) == 0 : pixel == expected;
+            if (!same && ++wrong <= 5)
+                ADD_FAILURE() << size << ": " << x << "," << y << " is " << std::hex << pixel << ", the original's "
+                              << expected;
+        }
+    EXPECT_EQ(wrong, 0) << "pixels of the " << size << "-pixel icon that are not the original's";
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, LargerIcon, ::testing::ValuesIn(pictures::LargerIconSizes),
+                         [](const auto& info) { return std::to_string(info.param) + "px"; });
+
 TEST(PictureMaker, RewritesTheCommittedFilesByteForByte) {
     const fs::path out = fs::temp_directory_path() / ("pondrigo-pictures-" + std::to_string(::getpid()));
     fs::create_directories(out);

@@ -12,10 +12,24 @@
 
 TEST(PrepareApplication, NameVersionAndIcon) {
     platform::PrepareApplication(*qApp);
-    EXPECT_EQ(QCoreApplication::applicationName(), "Pondrigo");
     EXPECT_EQ(QCoreApplication::applicationVersion(), PONDRIGO_VERSION);
     EXPECT_EQ(QApplication::windowIcon().availableSizes(), (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
     EXPECT_TRUE(qApp->quitOnLastWindowClosed());
+}
+
+// The id the windows carry (Wayland's app id from the desktop file name, X11's WM_CLASS class
+// from the application name) is the desktop entry's file name and its StartupWMClass.
+TEST(PrepareApplication, TheWindowsNameTheDesktopEntry) {
+    platform::PrepareApplication(*qApp);
+    EXPECT_EQ(QGuiApplication::desktopFileName(), PONDRIGO_APP_ID);
+    EXPECT_EQ(QCoreApplication::applicationName(), PONDRIGO_APP_ID);
+    std::ifstream entry(std::string(PONDRIGO_SOURCE_DIR) + "/data/" + PONDRIGO_APP_ID + ".desktop");
+    ASSERT_TRUE(entry) << "no desktop entry named " << PONDRIGO_APP_ID;
+    std::set<std::string> classes;
+    for (std::string line; std::getline(entry, line);)
+        if (line.rfind("StartupWMClass=", 0) == 0)
+            classes.insert(line.substr(15));
+    EXPECT_EQ(classes, std::set<std::string>{PONDRIGO_APP_ID});
 }
 
 // Read by content, the icon and the pictures would load every image plugin Qt asks in turn

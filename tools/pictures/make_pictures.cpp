@@ -43,6 +43,18 @@ QImage IconToImage(const std::vector<const char*>& map) {
     return image;
 }
 
+// Each pixel takes the original's pixel under its centre. Qt's own fast scaling samples
+// otherwise at sizes that are no whole multiple (48 of 32) and shifts the blocks by a pixel.
+QImage Enlarged(const QImage& original, int size) {
+    QImage image(size, size, QImage::Format_ARGB32);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            image.setPixel(x, y,
+                           original.pixel((2 * x + 1) * original.width() / (2 * size),
+                                          (2 * y + 1) * original.height() / (2 * size)));
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -79,6 +91,11 @@ int main(int argc, char** argv) {
     ok &= WriteFile(folder + "/icon-group-1.bin", IconGroupResource(icon));
     ok &= IconToImage(big).save(QString::fromStdString(folder + "/icon-32.png"));
     ok &= IconToImage(small).save(QString::fromStdString(folder + "/icon-16.png"));
+    // The desktop's larger sizes: the 32-pixel icon enlarged, each of its pixels a block of
+    // whole pixels (nearest neighbour), so that the little cars stay sharp.
+    for (const int size : LargerIconSizes)
+        ok &= Enlarged(IconToImage(big), size)
+                  .save(QString::fromStdString(folder + "/icon-" + std::to_string(size) + ".png"));
 
     if (argc > 2) {
         const std::string renders = argv[2];

@@ -61,5 +61,9 @@ IndexedImage BayPixels();
 extern const std::array<Rgb, 16> StandardPalette;
 extern const std::array<const char*, 32> Icon32;
 extern const std::array<const char*, 16> Icon16;
+// The sizes, in pixels, that the desktop's icon comes in besides 16 and 32, each made from
+// Icon32 (the desktop's icon lists: 48 for menus and KDE's favourites, 64 and more for app
+// grids and software centres, which want at least 64).
+inline constexpr std::array<int, 4> LargerIconSizes = {48, 64, 128, 256};
 
 } // namespace pictures
