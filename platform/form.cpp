@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "key_codes.h"
+#include "key_event.h"
 #include "message_box.h"
 #include "twips.h"
 #include "window_states.h"

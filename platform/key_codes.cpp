@@ -1,10 +1,6 @@
 #include "key_codes.h"
 
-#include "display_server.h"
-#include "x11_keyboard.h"
-
 #include <QChar>
-#include <QKeyEvent>
 
 #include <xkbcommon/xkbcommon.h>
 
@@ -74,8 +70,8 @@ char LatinLetterOfKey(xkb_keymap* keymap, xkb_keycode_t keycode) {
     return usKeycode == XKB_KEYCODE_INVALID ? 0 : BaseLetter(us, usKeycode, 0);
 }
 
-// Qt names a key by the upper case of the character the active layout gives it; a letter of
-// another script (Cyrillic, Greek) is no key the game knows.
+} // namespace
+
 bool NeedsTheKeymap(int qtKey) {
     if (qtKey == 0 || qtKey == Qt::Key_unknown)
         return true;
@@ -84,8 +80,6 @@ bool NeedsTheKeymap(int qtKey) {
     const auto character = static_cast<char32_t>(qtKey);
     return QChar::isLetter(character) && QChar::script(character) != QChar::Script_Latin;
 }
-
-} // namespace
 
 std::int16_t KeyCodeOfQtKey(int qtKey) {
     // Qt already reports letters as their upper-case code and digits as themselves.
@@ -148,30 +142,6 @@ std::int16_t KeyCodeInKeymap(int qtKey, std::uint32_t keycode, xkb_keymap* keyma
     if (!keymap || !xkb_keycode_is_legal_ext(keycode))
         return 0;
     return static_cast<std::int16_t>(LatinLetterOfKey(keymap, keycode));
-}
-
-std::int16_t KeyCodeOfEvent(const QKeyEvent& event) {
-    // On xcb and Wayland the native scan code is the xkb keycode; Qt's other platforms, the
-    // offscreen one among them, leave it 0 or mean something else by it.
-    const std::uint32_t keycode = event.nativeScanCode();
-    if (keycode == 0 || !NeedsTheKeymap(event.key()))
-        return KeyCodeOfQtKey(event.key());
-    switch (CurrentDisplayServer()) {
-    case DisplayServer::X11: {
-        xkb_keymap* keymap = LiveX11Keymap();
-        return keymap ? KeyCodeInKeymap(event.key(), keycode, keymap) : KeyCodeOfQtKey(event.key());
-    }
-    case DisplayServer::Wayland:
-        // Getting the compositor's keymap would take a second wl_keyboard on Qt's seat with
-        // its own listener on Qt's event queue. The key's US place gives the same letters for
-        // every keymap whose groups have no Latin letters, or whose Latin group has them where
-        // a US keyboard does (us, fr and de for D, C, X and V); only a Latin group with letters
-        // elsewhere (Dvorak) is read differently: there D, C, X and V are read where a US
-        // keyboard has them.
-        return KeyCodeInKeymap(event.key(), keycode, nullptr);
-    case DisplayServer::Other: break;
-    }
-    return KeyCodeOfQtKey(event.key());
 }
 
 } // namespace platform

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 
-class QKeyEvent;
 struct xkb_context;
 struct xkb_keymap;
 
@@ -29,22 +28,18 @@ inline constexpr std::int16_t Ctrl = 2;
 inline constexpr std::int16_t Alt = 4;
 } // namespace shift
 
-// How a released key becomes the code a window's Form_Keyup gets. Everything here works
-// without a display; the X server's live keymap comes from x11_keyboard.h.
-
-// The key code of a released key. The key labelled D gives 68 under any keyboard layout:
-// under a layout of Latin letters (us, fr, de, Dvorak) by the letter the layout gives it, as
-// Qt reports it; under one without them (ru, gr), by the key's letter in the keymap, found
-// from the physical key the event carries. On X11 that keymap is the X server's live one; on
-// Wayland, where Qt keeps the compositor's keymap to itself, the key is read at its place on a
-// US keyboard. Events without a physical key (as Qt's offscreen platform sends) are read by
-// Qt's key alone.
-std::int16_t KeyCodeOfEvent(const QKeyEvent& event);
+// How a key becomes the code a window's Form_Keyup gets, from Qt's key and an xkb keymap:
+// everything here works without a display. The released key event is read in key_event.h,
+// with the X server's live keymap from x11_keyboard.h.
 
 // The key code of a Qt key: letters 65 to 90 whatever the Shift or Caps Lock state, digits
 // 48 to 57, arrows 37 to 40 and the usual codes for the rest. A key with no code gives 0,
 // which no window acts on.
 std::int16_t KeyCodeOfQtKey(int qtKey);
+
+// Qt names a key by the upper case of the character the active layout gives it; a letter of
+// another script (Cyrillic, Greek), or a key Qt has no name for, is read in the keymap.
+bool NeedsTheKeymap(int qtKey);
 
 // The key code of a key that Qt reports as `qtKey` and that is the xkb keycode `keycode` of
 // `keymap`. When Qt's key is a letter of another script, or no key Qt knows, the code is the

@@ -47,10 +47,24 @@ protected:
         }
     }
     bool event(QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest && isVisible()) {
+            // On screen the box keeps the size it was shown at unless its contents need more.
+            // QMessageBox would fix its size anew from the text and then the title would widen
+            // it again: two resizes of a window the window manager may still be framing. Qt's
+            // X11 window then briefly takes the frame's corner for the box's place, and a resize
+            // in that moment asks for that place: openbox moved the box to the screen's top
+            // left corner, its title bar above the screen.
+            const bool handled = QDialog::event(event);
+            const QSize needed = maximumSize().expandedTo(layout()->totalMinimumSize());
+            if (needed != maximumSize()) {
+                setFixedSize(needed);
+                KeepFixedSize(*this);
+            }
+            return handled;
+        }
         const bool handled = QMessageBox::event(event);
-        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::FontChange) {
+        if (event->type() == QEvent::FontChange) {
             WidenForTheTitle();
-            // QMessageBox fixes its size anew on a layout request, and so may the title.
             if (isVisible())
                 KeepFixedSize(*this);
         }

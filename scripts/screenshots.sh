@@ -4,8 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh screenshots
-bash scripts/build.sh default pondrigo
-game=build/default/windows/pondrigo
+# The game alone: the default preset would configure the tests too, whose packages this
+# profile does not install.
+bash scripts/build.sh play pondrigo
+game=build/play/windows/pondrigo
 
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT

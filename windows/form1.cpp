@@ -1,8 +1,7 @@
 #include "form1.h"
 
-#include "rules/collision.h"
 #include "rules/game_speed.h"
-#include "rules/playfield.h"
+#include "rules/two_player_tick.h"
 
 #include "platform/system_colours.h"
 #include "platform/key_codes.h"
@@ -55,12 +54,15 @@ void Form1::Form_Keyup(std::int16_t KeyCode, std::int16_t) {
 }
 
 void Form1::Timer1_Timer() {
-    if (rules::CarsCollide(*Image1, *Image2)) {
+    rules::TwoPlayerTick(*Image1, *Image2, [this] {
         MsgBox(QStringLiteral("Bang! You flop!"));
-        Image1->top = 2520;
-        Image1->left = 3960;
-        Image2->top = 120;
-        Image2->left = 120;
-    }
-    rules::ClampToPlayfield(*Image1, *Image2);
+        RestartRound();
+    });
+}
+
+void Form1::RestartRound() {
+    Image1->top = 2520;
+    Image1->left = 3960;
+    Image2->top = 120;
+    Image2->left = 120;
 }

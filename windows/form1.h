@@ -29,6 +29,7 @@ protected:
 
 private:
     void Timer1_Timer();
+    void RestartRound();
 
     GameServices m_services;
 };

@@ -79,10 +79,8 @@ bool HasStringValue(const std::vector<std::uint8_t>& data, const std::string& ke
 }
 
 TEST(VersionRecord, WindowsResourcesCompileToIconGroupAndVersion) {
-    ASSERT_EQ(std::system("command -v i686-w64-mingw32-windres >/dev/null 2>&1"), 0)
-        << "the MinGW resource compiler is missing: bash scripts/install-deps.sh test installs it";
     const fs::path out = fs::temp_directory_path() / ("pondrigo-" + std::to_string(::getpid()) + ".res");
-    const std::string command = "i686-w64-mingw32-windres --preprocessor=cpp -O res '" +
+    const std::string command = std::string("'") + PONDRIGO_WINDRES + "' --preprocessor=cpp -O res '" +
                                 std::string(PONDRIGO_RESOURCE_SCRIPT) + "' '" + out.string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const std::vector<Resource> resources = ReadRes(ReadBytes(out.string()));
