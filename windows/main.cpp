@@ -3,11 +3,14 @@
 
 #include "platform/application.h"
 #include "platform/clock_seeded_random.h"
+#include "platform/no_opengl.h"
 #include "platform/system_clock.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // Before Qt picks its display integrations, which the QApplication does.
+    platform::LeaveOpenGlUnloaded();
     QApplication application(argc, argv);
     platform::PrepareApplication(application);
 
