@@ -16,7 +16,7 @@
 // commit of its first buffer, from its protocol trace), peak memory, key release to the frame
 // committed after the game took it, and CPU over 10 s of a match.
 // Run: build/default/bench/play_bench [rounds] [x11|wayland|sway|weston|KWin|mutter]
-//      (41 rounds, X11 and every Wayland desktop unless told)
+//      (41 rounds, X11, sway, KWin and mutter unless told; weston by name only)
 #include "process_figures.h"
 #include "session_bus.h"
 #include "wayland_rows.h"
@@ -316,8 +316,10 @@ int main(int argc, char** argv) {
         if (const int status = RunOnX11(rounds, bus); status != 0)
             return status;
     }
+    // weston by name only: it reuses a closed box's number for the next box at once, so the
+    // boxes the memory and key rows answer cannot be told apart there.
     for (const std::string& name : wayland)
-        if (only.empty() || only == "wayland" || only == name)
+        if (((only.empty() || only == "wayland") && name != "weston") || only == name)
             PrintWaylandRows(name, rounds, bus);
     std::printf("\nLoad average at the end (1, 5, 15 min): %s\n", LoadAverage().c_str());
     return 0;

@@ -275,8 +275,8 @@ double GamePeakMib(e2e::WaylandDesktop& desktop, const std::vector<std::string>&
                 Click(desktop, *options, e2e::TwoPlayerButton);
                 if (!AnswerBoxes(desktop, e2e::TwoPlayerLoadMessages))
                     failure = "the two-player load boxes were not answered";
-                else if (!e2e::WaitUntil(
-                             [&] { return e2e::ToplevelsTitled(desktop, e2e::GameTitle).size() == 2; }, 10000))
+                // Three windows: KWin tells apart two of one title by adding " <2>" to the second.
+                else if (!e2e::WaitUntil([&] { return desktop.Toplevels().size() == 3; }, 10000))
                     failure = "the two-player window did not open";
                 else {
                     e2e::Sleep(300);
