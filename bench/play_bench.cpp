@@ -67,8 +67,10 @@ std::string Fixed(double value, int decimals) {
     return text;
 }
 
-// Median and, in brackets, the middle half of the values.
-std::string Spread(const std::vector<double>& values, int decimals, const std::string& unit) {
+// Median and, in brackets, the middle half of the values; a measurement that failed (-1) is
+// left out.
+std::string Spread(std::vector<double> values, int decimals, const std::string& unit) {
+    std::erase_if(values, [](double value) { return value < 0; });
     if (values.empty())
         return "-";
     return Fixed(Median(values), decimals) + unit + " (" + Fixed(Quantile(values, 0.25), decimals) + "-" +
@@ -78,7 +80,8 @@ std::string Spread(const std::vector<double>& values, int decimals, const std::s
 std::vector<double> Ratios(const std::vector<double>& game, const std::vector<double>& floor) {
     std::vector<double> ratios;
     for (std::size_t i = 0; i < game.size() && i < floor.size(); ++i)
-        ratios.push_back(game[i] / floor[i]);
+        if (game[i] >= 0 && floor[i] > 0)
+            ratios.push_back(game[i] / floor[i]);
     return ratios;
 }
 
