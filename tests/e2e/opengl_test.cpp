@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -97,14 +98,33 @@ protected:
             ASSERT_TRUE(box.has_value()) << "load box " << i << " did not come";
             m_desktop->Activate(*box);
             m_desktop->TapKey(KEY_ENTER);
-            ASSERT_TRUE(e2e::WaitUntil(
-                [&] {
-                    const auto now = e2e::ToplevelsTitled(*m_desktop, e2e::BoxTitle);
-                    return now.empty() || now[0].id != box->id;
-                },
-                5000))
+            // The game's log says when it has put the box away: some compositors give the next
+            // box the number of the last at once.
+            ASSERT_TRUE(e2e::WaitUntil([&] { return BoxesClosed() > i; }, 5000))
                 << "load box " << i << " was not answered";
         }
+    }
+
+    // How many message boxes the game has made and put away, from its protocol log.
+    int BoxesClosed() const {
+        static const std::regex made(R"(-> xdg_surface@\d+\.get_toplevel\(new id xdg_toplevel@(\d+)\))");
+        static const std::regex titled(R"re(-> xdg_toplevel@(\d+)\.set_title\("(.*)"\))re");
+        static const std::regex destroyed(R"(-> xdg_toplevel@(\d+)\.destroy\(\))");
+        std::ifstream in(m_log.StderrFile());
+        std::map<std::string, std::string> titleOf; // live toplevels by object number
+        int closed = 0;
+        std::smatch m;
+        for (std::string line; std::getline(in, line);) {
+            if (std::regex_search(line, m, made))
+                titleOf[m[1]] = "";
+            else if (std::regex_search(line, m, titled) && titleOf.count(m[1]))
+                titleOf[m[1]] = m[2];
+            else if (std::regex_search(line, m, destroyed) && titleOf.count(m[1])) {
+                closed += titleOf[m[1]] == e2e::BoxTitle;
+                titleOf.erase(m[1]);
+            }
+        }
+        return closed;
     }
 
     bool CarShows(const std::string& title, const e2e::Sprite& car) {
