@@ -10,13 +10,16 @@
 //   key to pixels     XTest key release to the first screen grab that shows the car moved
 //   CPU               over 10 s of a two-player and of a one-player match at the game's own
 //                     pace (the real clock), and of the floors standing idle
-// Then the same start-up and memory rows for the game and the floors on sway (headless, as the
-// Wayland tests run it), where the first frame is the moment sway maps the window: a Wayland
-// window shows with its first committed frame.
-// Run: build/default/bench/play_bench [rounds] [x11|sway]   (41 rounds and both unless told)
+// Then the same on the Wayland desktops of the Wayland tests (sway, weston, KWin, mutter, each
+// started as the tests start it): start-up to the first frame (on sway the moment sway maps the
+// window, which it does with the window's first committed frame; elsewhere the program's own
+// commit of its first buffer, from its protocol trace), peak memory, key release to the frame
+// committed after the game took it, and CPU over 10 s of a match.
+// Run: build/default/bench/play_bench [rounds] [x11|wayland|sway|weston|KWin|mutter]
+//      (41 rounds, X11, sway, KWin and mutter unless told; weston by name only)
 #include "process_figures.h"
 #include "session_bus.h"
-#include "sway_rows.h"
+#include "wayland_rows.h"
 #include "child_process.h"
 #include "player.h"
 #include "sprites.h"
@@ -31,6 +34,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -63,8 +67,10 @@ std::string Fixed(double value, int decimals) {
     return text;
 }
 
-// Median and, in brackets, the middle half of the values.
-std::string Spread(const std::vector<double>& values, int decimals, const std::string& unit) {
+// Median and, in brackets, the middle half of the values; a measurement that failed (-1) is
+// left out.
+std::string Spread(std::vector<double> values, int decimals, const std::string& unit) {
+    std::erase_if(values, [](double value) { return value < 0; });
     if (values.empty())
         return "-";
     return Fixed(Median(values), decimals) + unit + " (" + Fixed(Quantile(values, 0.25), decimals) + "-" +
@@ -74,7 +80,8 @@ std::string Spread(const std::vector<double>& values, int decimals, const std::s
 std::vector<double> Ratios(const std::vector<double>& game, const std::vector<double>& floor) {
     std::vector<double> ratios;
     for (std::size_t i = 0; i < game.size() && i < floor.size(); ++i)
-        ratios.push_back(game[i] / floor[i]);
+        if (game[i] >= 0 && floor[i] > 0)
+            ratios.push_back(game[i] / floor[i]);
     return ratios;
 }
 
@@ -258,24 +265,39 @@ void PrintTableHead() {
                 std::string(20, '-').c_str());
 }
 
-void PrintSwayRows(int rounds, const e2e::SessionBus& bus) {
+void PrintWaylandRows(const std::string& name, int rounds, const e2e::SessionBus& bus) {
     constexpr int MemoryRounds = 5;
     const std::vector<std::string> programs[3] = {{PONDRIGO_GAME}, {FLOOR_WINDOW, "start"}, {FLOOR_WINDOW, "bare"}};
-    const bench::SwayFigures sway = bench::MeasureOnSway(programs, rounds, MemoryRounds, bus);
-    std::printf("\nOn sway 1.7 (headless, pixman): start-up %d rounds, the order reversed every round; peak RSS "
-                "%d rounds.\n\n",
-                rounds, MemoryRounds);
-    if (!sway.failure.empty()) {
-        std::printf("No figures on sway: %s\n", sway.failure.c_str());
-        return;
-    }
+    const bench::WaylandFigures w = bench::MeasureOnWayland(name, programs, rounds, MemoryRounds, bus);
+    std::printf("\nOn %s: start-up %d rounds, the order reversed every round, first frame when %s; peak RSS %d "
+                "rounds.\n\n",
+                name.c_str(), rounds, w.firstFrameHow.c_str(), MemoryRounds);
+    if (!w.failure.empty())
+        std::printf("Figures missing on %s: %s\n\n", name.c_str(), w.failure.c_str());
     PrintTableHead();
-    const auto& f = sway.firstFrameMs;
-    Row("sway: start-up to first frame, wall", Spread(f[0], 1, " ms"), Spread(f[1], 1, " ms"),
+    const auto& f = w.firstFrameMs;
+    Row(name + ": start-up to first frame, wall", Spread(f[0], 1, " ms"), Spread(f[1], 1, " ms"),
         Spread(Ratios(f[0], f[1]), 2, ""), Spread(f[2], 1, " ms"), Spread(Ratios(f[0], f[2]), 2, ""));
-    const auto& m = sway.peakMib;
-    Row("sway: peak RSS (game: 3 windows, 5 boxes)", Spread(m[0], 1, " MiB"), Spread(m[1], 1, " MiB"),
+    const auto& m = w.peakMib;
+    Row(name + ": peak RSS (game: 3 windows, 5 boxes)", Spread(m[0], 1, " MiB"), Spread(m[1], 1, " MiB"),
         Spread(Ratios(m[0], m[1]), 2, ""), Spread(m[2], 1, " MiB"), Spread(Ratios(m[0], m[2]), 2, ""));
+    const auto& keys = w.keyToPixelsMs;
+    if (!keys.empty()) {
+        Row(name + ": key release to frame, median of 50", Fixed(Median(keys), 2) + " ms", "-", "-", "-", "-");
+        Row(name + ": key release to frame, worst of 50",
+            Fixed(*std::max_element(keys.begin(), keys.end()), 2) + " ms", "-", "-", "-", "-");
+    }
+    Row(name + ": CPU over 10 s, two-player match", CpuOver10s(w.twoPlayerCpu), CpuOver10s(w.fairIdleCpu) + " idle",
+        "-", CpuOver10s(w.bareIdleCpu) + " idle", "-");
+    Row(name + ": CPU over 10 s, one-player match", CpuOver10s(w.onePlayerCpu), CpuOver10s(w.fairIdleCpu) + " idle",
+        "-", CpuOver10s(w.bareIdleCpu) + " idle", "-");
+}
+
+std::string LoadAverage() {
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
 }
 
 int RunOnX11(int rounds, const e2e::SessionBus& bus);
@@ -285,13 +307,24 @@ int RunOnX11(int rounds, const e2e::SessionBus& bus);
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 41;
     const std::string only = argc > 2 ? argv[2] : "";
+    const std::vector<std::string> wayland = {"sway", "weston", "KWin", "mutter"};
+    if (!only.empty() && only != "x11" && only != "wayland" &&
+        std::find(wayland.begin(), wayland.end(), only) == wayland.end()) {
+        std::fprintf(stderr, "Usage: play_bench [rounds] [x11|wayland|sway|weston|KWin|mutter]\n");
+        return 2;
+    }
+    std::printf("Load average at the start (1, 5, 15 min): %s\n", LoadAverage().c_str());
     e2e::SessionBus bus;
-    if (only != "sway") {
+    if (only.empty() || only == "x11") {
         if (const int status = RunOnX11(rounds, bus); status != 0)
             return status;
     }
-    if (only != "x11")
-        PrintSwayRows(rounds, bus);
+    // weston by name only: it reuses a closed box's number for the next box at once, so the
+    // boxes the memory and key rows answer cannot be told apart there.
+    for (const std::string& name : wayland)
+        if (((only.empty() || only == "wayland") && name != "weston") || only == name)
+            PrintWaylandRows(name, rounds, bus);
+    std::printf("\nLoad average at the end (1, 5, 15 min): %s\n", LoadAverage().c_str());
     return 0;
 }
 

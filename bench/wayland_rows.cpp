@@ -1,0 +1,471 @@
+#include "wayland_rows.h"
+
+#include "process_figures.h"
+
+#include "child_process.h"
+#include "player.h"
+#include "sprites.h"
+#include "sway_desktop.h"
+#include "temporary_directory.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+
+#include <linux/input-event-codes.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace bench {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// sway's window events as they come (swaymsg, subscribed), read without blocking.
+class WindowEvents {
+public:
+    explicit WindowEvents(const e2e::WaylandDesktop& sway) {
+        int fds[2];
+        if (pipe(fds) != 0)
+            throw std::runtime_error("pipe failed");
+        m_pid = fork();
+        if (m_pid < 0)
+            throw std::runtime_error("fork failed");
+        if (m_pid == 0) {
+            dup2(fds[1], STDOUT_FILENO);
+            close(fds[0]);
+            close(fds[1]);
+            const std::string command =
+                "exec " + e2e::SwaymsgCommand(sway, "-r -m -t subscribe '[\"window\", \"tick\"]'");
+            execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        m_fd = fds[0];
+        // Subscribed once sway has sent the tick event it sends every new subscriber.
+        if (!ReadUntil([](const std::string& text) { return text.find("\"first\": true") != std::string::npos; },
+                       5000))
+            throw std::runtime_error("swaymsg did not subscribe to sway's window events");
+        m_text.clear();
+    }
+    ~WindowEvents() {
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+        }
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    // Waits up to `ms` for a window of process `pid` to map: sway maps a window when its first
+    // frame is committed.
+    bool WaitForNewWindowOf(int pid, int ms) {
+        const std::regex mapped("\"change\": ?\"new\"[^\\n]*\"pid\": ?" + std::to_string(pid) + "\\b");
+        return ReadUntil([&](const std::string& text) { return std::regex_search(text, mapped); }, ms);
+    }
+
+private:
+    template <typename Done>
+    bool ReadUntil(Done done, int ms) {
+        const auto end = Clock::now() + std::chrono::milliseconds(ms);
+        while (!done(m_text)) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+            if (left <= 0)
+                return false;
+            pollfd fd{m_fd, POLLIN, 0};
+            if (poll(&fd, 1, static_cast<int>(left)) <= 0)
+                continue;
+            char buffer[8192];
+            const ssize_t got = read(m_fd, buffer, sizeof buffer);
+            if (got <= 0)
+                return false;
+            m_text.append(buffer, static_cast<std::size_t>(got));
+        }
+        return true;
+    }
+
+    int m_pid = -1;
+    int m_fd = -1;
+    std::string m_text;
+};
+
+
+e2e::ChildProcess::Environment OnBus(const e2e::WaylandDesktop& desktop, const e2e::SessionBus& bus,
+                                     bool traced = false) {
+    auto environment = desktop.ClientEnvironment();
+    environment.emplace_back("DBUS_SESSION_BUS_ADDRESS", bus.Address());
+    if (traced)
+        environment.emplace_back("WAYLAND_DEBUG", "client");
+    return environment;
+}
+
+// The stamp libwayland puts on each line of a protocol trace: the wall clock's microseconds,
+// cut to 32 bits, printed in milliseconds.
+double TraceStampNow() {
+    const auto us = std::chrono::duration_cast<std::chrono::microseconds>(
+                        std::chrono::system_clock::now().time_since_epoch())
+                        .count();
+    return static_cast<double>(static_cast<std::uint32_t>(us)) / 1000.0;
+}
+
+// Milliseconds from one stamp to a later one, across the 32-bit wrap.
+double StampsApart(double from, double to) {
+    double ms = to - from;
+    if (ms < 0)
+        ms += 4294967296.0 / 1000.0;
+    return ms;
+}
+
+// A program's own protocol trace (WAYLAND_DEBUG=client, its standard error), read as it grows.
+class ProtocolTrace {
+public:
+    explicit ProtocolTrace(std::filesystem::path file) : m_file(std::move(file)) {}
+
+    // The lines written since the last call, each whole.
+    std::vector<std::string> NewLines() {
+        std::ifstream in(m_file, std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(m_read));
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::size_t end = text.rfind('\n');
+        std::vector<std::string> lines;
+        if (end == std::string::npos)
+            return lines;
+        m_read += end + 1;
+        std::istringstream stream(text.substr(0, end + 1));
+        for (std::string line; std::getline(stream, line);)
+            lines.push_back(line);
+        return lines;
+    }
+
+    static std::optional<double> Stamp(const std::string& line) {
+        static const std::regex stamp(R"(^\[\s*(\d+\.\d+)\])");
+        std::smatch m;
+        if (!std::regex_search(line, m, stamp))
+            return std::nullopt;
+        return std::stod(m[1]);
+    }
+
+private:
+    std::filesystem::path m_file;
+    std::size_t m_read = 0;
+};
+
+// Watches a trace for a surface's next frame: a buffer attached to it, then committed.
+class FrameWatch {
+public:
+    // `surface` "" is any surface.
+    explicit FrameWatch(std::string surface = "") : m_surface(std::move(surface)) {}
+    // The stamp of the frame's commit once `line` completes it.
+    std::optional<double> Feed(const std::string& line) {
+        static const std::regex attach(R"(-> wl_surface@(\d+)\.attach\(wl_buffer@)");
+        static const std::regex commit(R"(-> wl_surface@(\d+)\.commit\(\))");
+        std::smatch m;
+        if (std::regex_search(line, m, attach) && (m_surface.empty() || m[1] == m_surface)) {
+            m_attached = m[1];
+        } else if (!m_attached.empty() && std::regex_search(line, m, commit) && m[1] == m_attached) {
+            return ProtocolTrace::Stamp(line);
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::string m_surface, m_attached;
+};
+
+// From spawning the program to its first frame: on sway the moment sway maps its window (sway
+// maps a window with its first committed frame and says so at once); elsewhere the program's
+// own commit of its first buffer, from its protocol trace.
+double FirstFrameMs(e2e::WaylandDesktop& desktop, const std::vector<std::string>& program,
+                    const e2e::SessionBus& bus) {
+    double ms = -1;
+    if (desktop.Name() == "sway") {
+        WindowEvents events(desktop);
+        const auto start = Clock::now();
+        e2e::ChildProcess running(program, "", OnBus(desktop, bus));
+        if (events.WaitForNewWindowOf(running.Pid(), 10000))
+            ms = Ms(Clock::now() - start);
+    } else {
+        const std::string dir = e2e::MakeTemporaryDirectory("bench-trace");
+        {
+            ProtocolTrace trace(std::filesystem::path(dir) / "stderr");
+            FrameWatch frame;
+            const double start = TraceStampNow();
+            e2e::ChildProcess running(program, desktop.XDisplay(), OnBus(desktop, bus, true),
+                                      (std::filesystem::path(dir) / "stderr").string());
+            e2e::WaitUntil(
+                [&] {
+                    for (const std::string& line : trace.NewLines())
+                        if (const auto at = frame.Feed(line)) {
+                            ms = StampsApart(start, *at);
+                            return true;
+                        }
+                    return false;
+                },
+                10000);
+        }
+        e2e::RemoveTemporaryDirectory(dir);
+    }
+    e2e::WaitUntil([&] { return desktop.Toplevels().empty(); }, 5000);
+    return ms;
+}
+
+// Answers the load boxes as a player does, turning to each and pressing Enter.
+bool AnswerBoxes(e2e::WaylandDesktop& desktop, int count) {
+    for (int i = 0; i < count; ++i) {
+        const auto box = e2e::WaitForToplevel(desktop, e2e::BoxTitle, 10000);
+        if (!box)
+            return false;
+        desktop.Activate(*box);
+        desktop.TapKey(KEY_ENTER);
+        if (!e2e::WaitUntil(
+                [&] {
+                    const auto now = e2e::ToplevelsTitled(desktop, e2e::BoxTitle);
+                    return now.empty() || now[0].id != box->id;
+                },
+                5000))
+            return false;
+    }
+    return true;
+}
+
+void Click(e2e::WaylandDesktop& desktop, const e2e::Toplevel& window, e2e::Point at) {
+    desktop.Activate(window);
+    desktop.Click({window.client.x + at.x, window.client.y + at.y});
+}
+
+// Opens a mode's window from the options window, its load boxes answered.
+bool OpenMode(e2e::WaylandDesktop& desktop, bool twoPlayer) {
+    const auto options = e2e::WaitForToplevel(desktop, e2e::OptionsTitle, 10000);
+    if (!options)
+        return false;
+    Click(desktop, *options, twoPlayer ? e2e::TwoPlayerButton : e2e::OnePlayerButton);
+    return AnswerBoxes(desktop, twoPlayer ? e2e::TwoPlayerLoadMessages : e2e::OnePlayerLoadMessages) &&
+           e2e::WaitForToplevel(desktop, e2e::GameTitle, 10000).has_value();
+}
+
+// The game with both game windows open and their five load boxes answered; -1 and why if not.
+double GamePeakMib(e2e::WaylandDesktop& desktop, const std::vector<std::string>& game, const e2e::SessionBus& bus,
+                   std::string& failure) {
+    double mib = -1;
+    {
+        e2e::ChildProcess running(game, desktop.XDisplay(), OnBus(desktop, bus));
+        const auto options = e2e::WaitForToplevel(desktop, e2e::OptionsTitle, 10000);
+        if (!options) {
+            failure = "the options window did not open";
+        } else {
+            Click(desktop, *options, e2e::OnePlayerButton);
+            if (!AnswerBoxes(desktop, e2e::OnePlayerLoadMessages)) {
+                failure = "the one-player load boxes were not answered";
+            } else if (!e2e::WaitForToplevel(desktop, e2e::GameTitle, 10000)) {
+                failure = "the one-player window did not open";
+            } else {
+                // The one-player window may open over the options window; the click raises it again.
+                Click(desktop, *options, e2e::TwoPlayerButton);
+                if (!AnswerBoxes(desktop, e2e::TwoPlayerLoadMessages))
+                    failure = "the two-player load boxes were not answered";
+                // Three windows: KWin tells apart two of one title by adding " <2>" to the second.
+                else if (!e2e::WaitUntil([&] { return desktop.Toplevels().size() == 3; }, 10000))
+                    failure = "the two-player window did not open";
+                else {
+                    e2e::Sleep(300);
+                    mib = PeakRssKib(running.Pid()) / 1024.0;
+                }
+            }
+        }
+    }
+    e2e::WaitUntil([&] { return desktop.Toplevels().empty(); }, 5000);
+    return mib;
+}
+
+double FloorPeakMib(e2e::WaylandDesktop& desktop, const std::vector<std::string>& floor, std::size_t windows,
+                    bool box, const e2e::SessionBus& bus) {
+    double mib = -1;
+    {
+        e2e::ChildProcess running(floor, desktop.XDisplay(), OnBus(desktop, bus));
+        if (e2e::WaitUntil([&] { return e2e::ToplevelsTitled(desktop, "Floor").size() == windows; }, 10000) &&
+            (!box || AnswerBoxes(desktop, 1))) {
+            e2e::Sleep(300);
+            mib = PeakRssKib(running.Pid()) / 1024.0;
+        }
+    }
+    e2e::WaitUntil([&] { return desktop.Toplevels().empty(); }, 5000);
+    return mib;
+}
+
+// In the two-player window the red car steps left and right, one key release at a time: from
+// the release sent to the compositor to the game's commit of the frame drawn after it took the
+// release (its protocol trace shows both); the screen is checked to show the car where the
+// last step put it.
+std::vector<double> KeyToPixels(e2e::WaylandDesktop& desktop, const std::vector<std::string>& game,
+                                const e2e::SessionBus& bus, std::string& failure) {
+    std::vector<double> times;
+    const std::string dir = e2e::MakeTemporaryDirectory("bench-keys");
+    {
+        const std::filesystem::path file = std::filesystem::path(dir) / "stderr";
+        e2e::ChildProcess running(game, desktop.XDisplay(), OnBus(desktop, bus, true), file.string());
+        ProtocolTrace trace(file);
+        if (!OpenMode(desktop, true)) {
+            failure = "the two-player window did not open";
+        } else {
+            // The game window's surface: the one whose toplevel took the game's title last.
+            static const std::regex role(R"(-> xdg_wm_base@\d+\.get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\))");
+            static const std::regex toplevel(R"(-> xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@(\d+)\))");
+            static const std::regex title(R"re(-> xdg_toplevel@(\d+)\.set_title\("(.*)"\))re");
+            std::map<std::string, std::string> surfaceOfRole, surfaceOfToplevel;
+            std::string surface;
+            std::smatch m;
+            for (const std::string& line : trace.NewLines()) {
+                if (std::regex_search(line, m, role))
+                    surfaceOfRole[m[1]] = m[2];
+                else if (std::regex_search(line, m, toplevel))
+                    surfaceOfToplevel[m[2]] = surfaceOfRole[m[1]];
+                else if (std::regex_search(line, m, title) && m[2] == e2e::GameTitle)
+                    surface = surfaceOfToplevel[m[1]];
+            }
+            const auto form = e2e::WaitForToplevel(desktop, e2e::GameTitle, 0);
+            if (surface.empty() || !form) {
+                failure = "the game window's surface was not found in its trace";
+            } else {
+                desktop.Activate(*form);
+                e2e::Sleep(300);
+                trace.NewLines();
+                for (int i = 0; i < 50 && failure.empty(); ++i) {
+                    const int key = i % 2 == 0 ? KEY_LEFT : KEY_RIGHT;
+                    desktop.KeyDown(key);
+                    e2e::Sleep(5);
+                    const double released = TraceStampNow();
+                    desktop.KeyUp(key);
+                    static const std::regex release(R"(\] wl_keyboard@\d+\.key\(\d+, \d+, (\d+), 0\))");
+                    bool taken = false;
+                    FrameWatch frame(surface);
+                    std::optional<double> at;
+                    e2e::WaitUntil(
+                        [&] {
+                            for (const std::string& line : trace.NewLines()) {
+                                std::smatch k;
+                                if (!taken && std::regex_search(line, k, release) && std::stoi(k[1]) == key)
+                                    taken = true;
+                                else if (taken && !at)
+                                    at = frame.Feed(line);
+                            }
+                            return at.has_value();
+                        },
+                        2000);
+                    if (!at)
+                        failure = "no frame followed key release " + std::to_string(i);
+                    else
+                        times.push_back(StampsApart(released, *at));
+                    e2e::Sleep(20);
+                }
+                // 50 steps, left and right in turn: the red car is back at its start place.
+                const e2e::Sprite red =
+                    e2e::LoadSprite(std::string(PONDRIGO_SOURCE_DIR) + "/windows/pictures/red_car.gif");
+                const e2e::Point at{form->client.x + 264, form->client.y + 168};
+                if (failure.empty() &&
+                    !e2e::WaitUntil(
+                        [&] {
+                            return e2e::FindSprite(desktop.Screenshot(), red, at.x, at.y, red.width, red.height)
+                                       .size() == 1;
+                        },
+                        5000))
+                    failure = "the red car is not back at its start place on the screen";
+            }
+        }
+    }
+    e2e::RemoveTemporaryDirectory(dir);
+    e2e::WaitUntil([&] { return desktop.Toplevels().empty(); }, 5000);
+    if (!failure.empty())
+        times.clear();
+    return times;
+}
+
+// CPU seconds over 10 s of a match with no keys, at the pace the game sets itself.
+double MatchCpuSeconds(e2e::WaylandDesktop& desktop, const std::vector<std::string>& game, bool twoPlayer,
+                       const e2e::SessionBus& bus) {
+    double seconds = -1;
+    {
+        e2e::ChildProcess running(game, desktop.XDisplay(), OnBus(desktop, bus));
+        if (OpenMode(desktop, twoPlayer)) {
+            e2e::Sleep(300);
+            const double before = CpuSeconds(running.Pid());
+            e2e::Sleep(10000);
+            seconds = CpuSeconds(running.Pid()) - before;
+        }
+    }
+    e2e::WaitUntil([&] { return desktop.Toplevels().empty(); }, 5000);
+    return seconds;
+}
+
+std::unique_ptr<e2e::WaylandDesktop> Start(const std::string& name) {
+    if (name == "sway")
+        return e2e::StartSway();
+    if (name == "weston")
+        return e2e::StartWeston();
+    if (name == "KWin")
+        return e2e::StartKWin();
+    if (name == "mutter")
+        return e2e::StartMutter();
+    throw std::runtime_error("no Wayland desktop called " + name);
+}
+
+} // namespace
+
+WaylandFigures MeasureOnWayland(const std::string& name, const std::vector<std::string> (&programs)[3], int rounds,
+                                int memoryRounds, const e2e::SessionBus& bus) {
+    WaylandFigures figures;
+    figures.firstFrameHow = name == "sway" ? "sway maps the window" : "the program commits its first buffer";
+    try {
+        const auto desktop = Start(name);
+        // Each program's first start fills the disk cache: not counted.
+        for (const auto& program : programs)
+            FirstFrameMs(*desktop, program, bus);
+        for (int round = 0; round < rounds; ++round)
+            for (int i = 0; i < 3; ++i) {
+                const int which = round % 2 == 0 ? i : 2 - i;
+                figures.firstFrameMs[which].push_back(FirstFrameMs(*desktop, programs[which], bus));
+            }
+        for (int round = 0; round < memoryRounds; ++round) {
+            std::string failure;
+            figures.peakMib[0].push_back(GamePeakMib(*desktop, programs[0], bus, failure));
+            if (!failure.empty())
+                figures.failure += "peak RSS, round " + std::to_string(round) + ": " + failure + ". ";
+            figures.peakMib[1].push_back(FloorPeakMib(*desktop, {programs[1][0], "memory"}, 3, true, bus));
+            figures.peakMib[2].push_back(FloorPeakMib(*desktop, programs[2], 1, false, bus));
+        }
+        std::string keyFailure;
+        figures.keyToPixelsMs = KeyToPixels(*desktop, programs[0], bus, keyFailure);
+        if (!keyFailure.empty())
+            figures.failure += "key release to pixels: " + keyFailure + ". ";
+        figures.twoPlayerCpu = MatchCpuSeconds(*desktop, programs[0], true, bus);
+        figures.onePlayerCpu = MatchCpuSeconds(*desktop, programs[0], false, bus);
+        {
+            e2e::ChildProcess fair(programs[1], desktop->XDisplay(), OnBus(*desktop, bus));
+            e2e::ChildProcess bare(programs[2], desktop->XDisplay(), OnBus(*desktop, bus));
+            if (e2e::WaitUntil([&] { return e2e::ToplevelsTitled(*desktop, "Floor").size() == 2; }, 10000)) {
+                e2e::Sleep(300);
+                const double fairBefore = CpuSeconds(fair.Pid()), bareBefore = CpuSeconds(bare.Pid());
+                e2e::Sleep(10000);
+                figures.fairIdleCpu = CpuSeconds(fair.Pid()) - fairBefore;
+                figures.bareIdleCpu = CpuSeconds(bare.Pid()) - bareBefore;
+            }
+        }
+        e2e::WaitUntil([&] { return desktop->Toplevels().empty(); }, 5000);
+    } catch (const std::exception& error) {
+        figures.failure = error.what();
+    }
+    return figures;
+}
+
+} // namespace bench
