@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Proves the game's Debian package on a clean machine, as a player meets it:
-#   1. makes a clean Debian 12 root with mmdebstrap (the apt variant, with systemd and D-Bus as
-#      on every desktop), from the Debian mirror this machine's apt uses;
+#   1. makes a clean Debian 12 root with mmdebstrap (the apt variant, with systemd and D-Bus and
+#      their recommended packages, as on every desktop), from the Debian mirror this machine's apt
+#      uses;
 #   2. installs the package there with `apt-get install ./pondrigo_*.deb`, recommended packages
 #      and all, as a player would;
 #   3. starts the game by its desktop entry's Exec line, as nobody, with a PATH that has no games
@@ -68,7 +69,7 @@ if [ "${1:-}" = --inside ]; then
     pids=()
     stop() {
         local pid=$1
-        if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+        if [ "${pid:-0}" -gt 1 ] && kill -0 "$pid" 2>/dev/null; then
             kill -TERM "$pid" 2>/dev/null || true
             for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
             kill -0 "$pid" 2>/dev/null && kill -KILL "$pid" 2>/dev/null || true
@@ -280,11 +281,14 @@ trap cleanup EXIT
 mkdir -p "$work/logs"
 chmod 711 "$work" # sway runs as nobody in a folder of its own in here
 printf '[%s s] %s\n' "$(elapsed "$started")" "checking $(basename "$package") on a clean Debian 12 root ($mirror)"
-# The apt variant and the two services every Debian desktop runs, systemd and D-Bus. Without them
-# the game's recommended packages would bring systemd (through GTK's dconf and D-Bus's user
-# session), and its purge would leave state Debian keeps on purpose (/etc/machine-id,
-# /var/lib/systemd) and packages of required priority apt never removes (mount).
-if ! mmdebstrap --variant=apt --include=systemd-sysv,dbus --skip=cleanup/apt/lists bookworm "$work/root" "$mirror" >"$work/logs/0-mmdebstrap.log" 2>&1; then
+# The apt variant and the two services every Debian desktop runs, systemd and D-Bus, installed
+# with their recommended packages as apt installs them by default. Without them the game's
+# recommended packages would bring systemd (through GTK's dconf and D-Bus's user session), whose
+# purge leaves state Debian keeps on purpose (/etc/machine-id, /var/lib/systemd) and packages
+# apt never removes: of required priority (mount), or recommended by what was there before
+# (dbus-user-session, libpam-systemd).
+if ! mmdebstrap --variant=apt --include=systemd-sysv,dbus --aptopt='APT::Install-Recommends "true"' \
+    --skip=cleanup/apt/lists bookworm "$work/root" "$mirror" >"$work/logs/0-mmdebstrap.log" 2>&1; then
     tail -n 40 "$work/logs/0-mmdebstrap.log" >&2
     fail "mmdebstrap could not make the clean root"
 fi
