@@ -56,12 +56,13 @@ if [ "${1:-}" = --inside ]; then
     }
     in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"; }
     package_count() { in_root dpkg-query -W -f='${db:Status-Abbrev}\n' | grep -c '^ii'; }
-    # Every path in the root but the ones apt and dpkg keep their own books in, and the runtime
+    # Every path in the root but the ones apt, dpkg, debconf and ldconfig keep their own books in
+    # (logs, caches, the package database, whose packages are compared below), and the runtime
     # folders; sorted, with each file's type.
     snapshot() {
         (cd "$root" && find . -xdev \( -path ./proc -o -path ./sys -o -path ./dev -o -path ./run -o -path ./tmp \
             -o -path ./var/lib/apt -o -path ./var/cache/apt -o -path ./var/log -o -path ./var/cache/debconf \
-            -o -path ./var/lib/dpkg \) -prune -o -printf '%y %p\n' | LC_ALL=C sort)
+            -o -path ./var/lib/dpkg -o -path ./var/cache/ldconfig \) -prune -o -printf '%y %p\n' | LC_ALL=C sort)
         in_root dpkg-query -W -f='package ${binary:Package} ${Version} ${db:Status-Abbrev}\n' | LC_ALL=C sort
     }
 
