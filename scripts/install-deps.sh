@@ -2,7 +2,8 @@
 # Installs, through apt-get, the Debian 12 packages of one profile; each profile takes in the one
 # before it:
 #   play         build and run the game (scripts/play.sh)
-#   test         build and run every test and benchmark, pack the game (scripts/test.sh, .ci/run);
+#   test         build and run every test and benchmark, pack the game and check the package
+#                (scripts/test.sh, .ci/run, scripts/check-package.sh);
 #                the profile when none is named
 #   stress       the rules under libFuzzer (scripts/stress.sh)
 #   screenshots  drive the game on Xvfb and save what it shows (scripts/screenshots.sh); play + this
@@ -25,6 +26,7 @@ play=(
     libxkbcommon-dev libxkbcommon-x11-dev # reading a key's letter from the keymap, X11's live one
     xkb-data               # the US keymap that keys are read against on Wayland
     fonts-dejavu-core      # the font the windows' texts are drawn in
+    dpkg-dev               # dpkg-buildflags: Debian's hardening flags, in every build but the sanitizers'
 )
 test=(
     libgtest-dev libgmock-dev # the tests
@@ -45,7 +47,10 @@ test=(
     desktop-file-utils appstream # validate the desktop entry and the metainfo
     appstream-compose         # appstreamcli compose: the software catalog's view of the installed game
     binutils-mingw-w64-i686   # windres compiles the Windows version record for its test
-    dpkg-dev file             # cpack's Debian package (.ci/run): dependencies, stripping
+    file                      # cpack's Debian package (.ci/run): dependencies, stripping
+    lintian                   # checks the Debian package against Debian's policy (.ci/run)
+    mmdebstrap                # the clean Debian 12 root the package check installs the package in
+    x11-utils                 # xwininfo: the package check's window list on Xvfb
 )
 stress=(
     clang libclang-rt-14-dev # libFuzzer with ASan and UBSan for the rules
