@@ -19,15 +19,9 @@
 
 namespace {
 
-struct Desktop {
-    const char* name;
-    std::unique_ptr<e2e::WaylandDesktop> (*start)();
-};
+using Desktop = e2e::DesktopToStart;
 // The compositors whose xdg-activation the game's request reaches.
 const Desktop Desktops[] = {{"sway", e2e::StartSway}, {"KWin", e2e::StartKWin}};
-void PrintTo(const Desktop& desktop, std::ostream* out) {
-    *out << desktop.name;
-}
 
 std::string Contents(const std::filesystem::path& file) {
     std::ostringstream text;

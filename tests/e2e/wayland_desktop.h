@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,14 @@ std::unique_ptr<WaylandDesktop> StartWeston();
 std::unique_ptr<WaylandDesktop> StartKWin();
 std::unique_ptr<WaylandDesktop> StartMutter();
 
+// A desktop of a suite's table: its name in the tests' names, and how to start it.
+struct DesktopToStart {
+    const char* name;
+    std::unique_ptr<WaylandDesktop> (*start)();
+};
+inline void PrintTo(const DesktopToStart& desktop, std::ostream* out) {
+    *out << desktop.name;
+}
 
 // The toplevels titled exactly `title`.
 std::vector<Toplevel> ToplevelsTitled(WaylandDesktop& desktop, const std::string& title);

@@ -40,15 +40,9 @@ using e2e::WaylandDesktop;
 
 namespace fs = std::filesystem;
 
-struct Desktop {
-    const char* name;
-    std::unique_ptr<WaylandDesktop> (*start)();
-};
+using Desktop = e2e::DesktopToStart;
 const Desktop Desktops[] = {
     {"sway", e2e::StartSway}, {"weston", e2e::StartWeston}, {"KWin", e2e::StartKWin}, {"mutter", e2e::StartMutter}};
-void PrintTo(const Desktop& desktop, std::ostream* out) {
-    *out << desktop.name;
-}
 
 // What the game's protocol log says: each toplevel it made, with its title and the sizes the
 // compositor asked of it, in order; the keymaps it was given; and whatever else it wrote to
