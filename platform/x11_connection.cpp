@@ -4,10 +4,14 @@
 
 // Qt first: the X11 headers define macros (None, Bool, KeyPress) that clash with Qt's names.
 #include <QGuiApplication>
+#include <QtGlobal>
 
 #if QT_CONFIG(xcb)
 #include <X11/Xlib.h>
+#include <xcb/xcb.h>
 #endif
+
+#include <cstring>
 
 #include <atomic>
 #include <cstdlib>
@@ -35,6 +39,21 @@ int OnDisplayLost(Display*) {
     _exit(1);
 }
 
+// Qt's own connection, which Qt watches and reports broken in one line of its own.
+xcb_connection_t* g_connection = nullptr;
+QtMessageHandler g_nextHandler = nullptr;
+
+void DropEchoesOfTheLostDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    // A window drawn in the instant the server goes fails to get its shared memory, and Qt's
+    // X11 platform says so before its watcher sees the broken connection: a line about a
+    // buffer size where the player needs the one about the display. Once the connection is
+    // broken, the platform's own warnings are all such echoes.
+    const bool fromThePlatform = context.category && std::strncmp(context.category, "qt.qpa.", 7) == 0;
+    if (fromThePlatform && g_connection && xcb_connection_has_error(g_connection))
+        return;
+    g_nextHandler(type, context, message);
+}
+
 } // namespace
 #endif
 
@@ -44,6 +63,10 @@ void EndInOneLineWhenTheDisplayGoes() {
         return;
     std::atexit([] { g_ending = true; });
     XSetIOErrorHandler(OnDisplayLost);
+    if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        g_connection = x11->connection();
+        g_nextHandler = qInstallMessageHandler(DropEchoesOfTheLostDisplay);
+    }
 #endif
 }
 

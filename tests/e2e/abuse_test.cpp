@@ -384,6 +384,27 @@ TEST_F(AbusingOnX, TheXServerGoingAwayEndsTheGameWithAMessage) {
     Figure("x_server_gone_lines", std::to_string(std::count(message.begin(), message.end(), '\n') + 1));
 }
 
+// What the game's X11 platform says about a failure in the instant the server went (in a full
+// game that is rare: a window being drawn just then) stays off the terminal; the game's own
+// warnings do not. The window is the program's own, so that the moment is the test's.
+TEST(AGameWhoseXServerWent, KeepsThePlatformsEchoesOfItOffTheTerminal) {
+    const std::string directory = e2e::MakeTemporaryDirectory("display-lost");
+    const std::string log = directory + "/stderr";
+    auto server = std::make_unique<e2e::XvfbServer>();
+    e2e::ChildProcess program({DISPLAY_LOST_ECHO}, server->DisplayName(), {{"QT_QPA_PLATFORM", "xcb"}}, log);
+    ASSERT_TRUE(e2e::WaitUntil([&] { return ReadAll(log).find("shown\n") != std::string::npos || !program.Running(); },
+                               20000))
+        << "the window was not shown:\n" << ReadAll(log);
+    ASSERT_TRUE(program.Running()) << Describe(program.WaitStatus()) << ":\n" << ReadAll(log);
+    server.reset();
+    ASSERT_TRUE(program.WaitForEnd(20000)) << "the program did not see its display go";
+    const std::string said = ReadAll(log);
+    e2e::RemoveTemporaryDirectory(directory);
+    EXPECT_EQ(program.WaitStatus(), 0) << Describe(program.WaitStatus()) << ":\n" << said;
+    EXPECT_NE(said.find("a warning of the game's own"), std::string::npos) << said;
+    EXPECT_EQ(said.find("an echo of the lost display"), std::string::npos) << said;
+}
+
 TEST_F(AbusingOnX, SignalsEndTheGameAtOnce) {
     for (const int signal : {SIGTERM, SIGINT}) {
         ASSERT_NO_FATAL_FAILURE(Start());

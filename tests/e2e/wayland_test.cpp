@@ -179,6 +179,17 @@ protected:
     }
 
     ProtocolLog Log() const { return ProtocolLog::Read(m_log); }
+    // What a failure message needs to tell a fault of the game from one of the desktop: the
+    // windows on screen, whether the game still runs, and the last it said.
+    std::string Diagnosis() {
+        std::ostringstream text;
+        text << "\nwindows on screen:";
+        for (const Toplevel& window : m_desktop->Toplevels())
+            text << " '" << window.title << "' (" << window.client.width << "x" << window.client.height << ")";
+        text << (m_game->Running() ? "\nthe game still runs" : "\nthe game has ended")
+             << "\nits last lines:" << Joined(Log().LastLines(25));
+        return text.str();
+    }
     std::optional<Toplevel> Window(const std::string& title) { return e2e::WaitForToplevel(*m_desktop, title, 0); }
 
     // Where a car shows in a window's 312 x 213 client area, if it shows there exactly once.
@@ -240,7 +251,7 @@ protected:
         }
         EXPECT_EQ(Log().Titled(BoxTitle).size(), static_cast<std::size_t>(e2e::TwoPlayerLoadMessages));
         const auto form = e2e::WaitForToplevel(*m_desktop, GameTitle, 10000);
-        ASSERT_TRUE(form.has_value()) << "the game window did not open after its load boxes";
+        ASSERT_TRUE(form.has_value()) << "the game window did not open after its load boxes" << Diagnosis();
         EXPECT_EQ(form->client.width, 312);
         EXPECT_EQ(form->client.height, 213);
         ASSERT_TRUE(WaitForSpriteAt(GameTitle, red, {264, 168}));
