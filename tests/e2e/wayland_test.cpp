@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -67,6 +68,16 @@ struct ProtocolLog {
     std::vector<int> keyboardGroups;
     std::vector<std::string> otherLines;
     std::vector<std::string> lines;
+    // The keys the game was told of as released: the line of the log and the evdev code.
+    std::vector<std::pair<std::size_t, int>> keyReleases;
+    // Per xdg_surface: each configure it was sent (the line and the serial), the serials the
+    // game answered, and whether the game has destroyed it.
+    struct Surface {
+        std::vector<std::pair<std::size_t, std::string>> configures;
+        std::set<std::string> acked;
+        bool destroyed = false;
+    };
+    std::map<std::string, Surface> surfaces;
 
     std::vector<std::string> LastLines(std::size_t count) const {
         return {lines.end() - static_cast<std::ptrdiff_t>(std::min(count, lines.size())), lines.end()};
@@ -89,6 +100,10 @@ struct ProtocolLog {
         std::map<std::string, std::string> surfaceOf; // xdg_surface id -> wl_surface id
         std::map<std::string, std::size_t> onSurface; // wl_surface id -> index in toplevels
         std::map<std::string, std::size_t> ofRole;    // xdg_surface id -> index in toplevels
+        static const std::regex keyReleased(R"(\] wl_keyboard@\d+\.key\(\d+, \d+, (\d+), 0\))");
+        static const std::regex surfaceConfigured(R"(\] xdg_surface@(\d+)\.configure\((\d+)\))");
+        static const std::regex acked(R"(-> xdg_surface@(\d+)\.ack_configure\((\d+)\))");
+        static const std::regex surfaceDestroyed(R"(-> xdg_surface@(\d+)\.destroy\(\))");
         static const std::regex geometry(R"(-> xdg_surface@(\d+)\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\))");
         std::ifstream in(file);
         std::smatch m;
@@ -97,6 +112,14 @@ struct ProtocolLog {
             if (!std::regex_search(line, trace)) {
                 if (!line.empty())
                     log.otherLines.push_back(line);
+            } else if (std::regex_search(line, m, keyReleased)) {
+                log.keyReleases.emplace_back(log.lines.size() - 1, std::stoi(m[1]));
+            } else if (std::regex_search(line, m, surfaceConfigured)) {
+                log.surfaces[m[1]].configures.emplace_back(log.lines.size() - 1, m[2]);
+            } else if (std::regex_search(line, m, acked)) {
+                log.surfaces[m[1]].acked.insert(m[2]);
+            } else if (std::regex_search(line, m, surfaceDestroyed)) {
+                log.surfaces[m[1]].destroyed = true;
             } else if (std::regex_search(line, m, created)) {
                 live[m[1]] = log.toplevels.size();
                 std::smatch of;
@@ -205,6 +228,41 @@ protected:
     }
     bool WaitForSpriteAt(const std::string& title, const e2e::Sprite& sprite, Point where, int ms = 5000) {
         return e2e::WaitUntil([&] { return SpriteAt(title, sprite) == where; }, ms);
+    }
+
+    // A sign that the game has taken, and acted on, all that the compositor sent it before now:
+    // a key that means nothing to the game (Shift) reaches the game, and every surface of the
+    // game still there has answered the last configure that came before it. What was to happen
+    // by then has shown in the log, and what was not to happen can be seen not to have
+    // happened, however slow the machine. The keyboard must be with one of the game's windows
+    // (no other is on these desktops); no click gives it there, as a second click on a title
+    // bar would be a double click.
+    ::testing::AssertionResult GameHasTakenAllSentBefore() {
+        const std::size_t releasesBefore = Log().keyReleases.size();
+        m_desktop->TapKey(KEY_LEFTSHIFT);
+        std::string waitingFor = "the Shift key never reached the game";
+        const bool taken = e2e::WaitUntil(
+            [&] {
+                const ProtocolLog log = Log();
+                const auto release =
+                    std::find_if(log.keyReleases.begin() + static_cast<std::ptrdiff_t>(releasesBefore),
+                                 log.keyReleases.end(), [](const auto& r) { return r.second == KEY_LEFTSHIFT; });
+                if (release == log.keyReleases.end())
+                    return false;
+                for (const auto& [id, surface] : log.surfaces) {
+                    const auto last = std::find_if(surface.configures.rbegin(), surface.configures.rend(),
+                                                   [&](const auto& c) { return c.first < release->first; });
+                    if (!surface.destroyed && last != surface.configures.rend() && !surface.acked.count(last->second)) {
+                        waitingFor = "xdg_surface@" + id + " never answered configure " + last->second;
+                        return false;
+                    }
+                }
+                return true;
+            },
+            5000);
+        if (taken)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << waitingFor << Diagnosis();
     }
 
     struct Car {
@@ -349,15 +407,19 @@ TEST_P(OnAWaylandDesktop, TheLoadBoxesAreAnsweredAndTheCarsMoveByTheirKeysUnderE
 // The time from the last close to the game's end is a figure, with a generous deadline.
 TEST_P(OnAWaylandDesktop, ClosingTheLastWindowEndsTheGame) {
     ASSERT_NO_FATAL_FAILURE(OpenTwoPlayer());
-    m_desktop->Close(*Window(OptionsTitle));
+    const auto options = Window(OptionsTitle);
+    ASSERT_TRUE(options.has_value());
+    m_desktop->Close(*options);
     ASSERT_TRUE(e2e::WaitUntil([&] { return !Window(OptionsTitle).has_value(); }, 5000))
         << "the options window did not close";
-    m_desktop->Activate(*Window(GameTitle));
+    const auto match = Window(GameTitle);
+    ASSERT_TRUE(match.has_value()) << "the match closed with the options window";
+    m_desktop->Activate(*match);
     m_desktop->TapKey(KEY_LEFT);
     EXPECT_TRUE(WaitForSpriteAt(GameTitle, red, {257, 168})) << "the match goes on";
     ASSERT_TRUE(m_game->Running());
     const auto closed = std::chrono::steady_clock::now();
-    m_desktop->Close(*Window(GameTitle));
+    m_desktop->Close(*match);
     ASSERT_TRUE(e2e::WaitUntil([&] { return !Window(GameTitle).has_value(); }, 5000))
         << "the game window did not close";
     ASSERT_TRUE(m_game->WaitForEnd(10000)) << "the game still runs 10 s after its last window closed; it said last:"
@@ -395,9 +457,9 @@ TEST_P(OnAWaylandDesktop, AMaximizedOrFullscreenLoadBoxIsAnsweredAndTheGameGoesO
             const bool granted =
                 message == 0 ? m_desktop->MaximizesFixedSizeWindows() : m_desktop->FullscreensFixedSizeWindows();
             if (!granted) {
-                EXPECT_FALSE(e2e::WaitUntil(askedAnotherSize, 2000))
-                    << "the compositor was to refuse a box of fixed size, but asked load box " << message
-                    << " for another size";
+                ASSERT_TRUE(GameHasTakenAllSentBefore());
+                EXPECT_FALSE(askedAnotherSize()) << "the compositor was to refuse a box of fixed size, but asked load box "
+                                                 << message << " for another size";
             } else {
                 ASSERT_TRUE(e2e::WaitUntil(askedAnotherSize, 10000))
                     << "the compositor never asked load box " << message << " for another size";
@@ -791,7 +853,9 @@ TEST_P(ACompositorsRequest, LeavesTheWindowOneSurfaceAtItsSizeAndTheGameRunning)
     if (title == GameTitle) {
         // The match alone: a floating options window would stand over a tiled match.
         ASSERT_NO_FATAL_FAILURE(OpenTwoPlayer());
-        m_desktop->Close(*Window(OptionsTitle));
+        const auto options = Window(OptionsTitle);
+        ASSERT_TRUE(options.has_value());
+        m_desktop->Close(*options);
         ASSERT_TRUE(e2e::WaitUntil([&] { return !Window(OptionsTitle).has_value(); }, 5000));
     }
     const auto window = Window(title);
@@ -809,15 +873,16 @@ TEST_P(ACompositorsRequest, LeavesTheWindowOneSurfaceAtItsSizeAndTheGameRunning)
     };
     const bool granted =
         request.fullscreen ? m_desktop->FullscreensFixedSizeWindows() : m_desktop->MaximizesFixedSizeWindows();
-    if (granted)
-        ASSERT_TRUE(e2e::WaitUntil(askedAnotherSize, 10000)) << "the compositor never asked " << title
-                                                             << " for another size";
-    else
-        EXPECT_FALSE(e2e::WaitUntil(askedAnotherSize, 2000))
+    if (granted) {
+        ASSERT_TRUE(e2e::WaitUntil(askedAnotherSize, 10000))
+            << "the compositor never asked " << title << " for another size";
+    }
+    // A window made anew would have been made while the game answered the compositor.
+    ASSERT_TRUE(GameHasTakenAllSentBefore());
+    if (!granted) {
+        EXPECT_FALSE(askedAnotherSize())
             << "the compositor was to refuse a window of fixed size, but asked " << title << " for another size";
-    // A window made anew comes within milliseconds, a loop by thousands; watch for two seconds.
-    EXPECT_FALSE(e2e::WaitUntil([&] { return !m_game->Running() || Log().Titled(title).size() > 1; }, 2000))
-        << title << " was made anew";
+    }
     ASSERT_TRUE(m_game->Running()) << "the game ended after the compositor's request";
     const ProtocolLog log = Log();
     EXPECT_EQ(log.Titled(title).size(), 1u) << "windows made for " << title;
