@@ -34,7 +34,7 @@ constexpr int OutsideY = 580;
 
 // Qt draws the frame itself here (weston 10 offers no server-side decorations): 3 pixels round
 // the window and a 30-pixel title bar with the close box 17 pixels left of its right end.
-constexpr int FrameLeft = 3, FrameTop = 30;
+constexpr int FrameTop = 30;
 
 class WestonDesktop : public WaylandDesktop {
 public:

@@ -343,12 +343,6 @@ void XSession::RequestClose(Window window) {
     XSync(m_display, False);
 }
 
-Shot XSession::Grab() {
-    XWindowAttributes attributes;
-    XGetWindowAttributes(m_display, DefaultRootWindow(m_display), &attributes);
-    return Grab(0, 0, attributes.width, attributes.height);
-}
-
 Shot XSession::Grab(int left, int top, int width, int height) {
     XImage* image = XGetImage(m_display, DefaultRootWindow(m_display), left, top, static_cast<unsigned>(width),
                               static_cast<unsigned>(height), AllPlanes, ZPixmap);

@@ -95,8 +95,7 @@ public:
     // Asks a window to close the way its frame's close box does.
     void RequestClose(Window window);
 
-    Shot Grab();
-    // Part of the screen only: quicker when a test polls one spot.
+    // Part of the screen: quicker when a test polls one spot.
     Shot Grab(int left, int top, int width, int height);
 
 private:
