@@ -4,7 +4,7 @@
 //
 // Each test prints its figures as "figure <name> <value>" lines for scripts/stress.sh.
 #include "game_on_x.h"
-#include "temporary_directory.h"
+#include "scratch_directory.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -101,26 +101,17 @@ class AbusingOnX : public e2e::GameOnX {
 protected:
     explicit AbusingOnX(e2e::DesktopOptions options = {}) : GameOnX(options) {}
 
-    void SetUp() override {
-        GameOnX::SetUp();
-        m_files = e2e::MakeTemporaryDirectory("abuse");
-    }
-    void TearDown() override {
-        GameOnX::TearDown();
-        e2e::RemoveTemporaryDirectory(m_files);
-    }
-
     // Starts the game, its stderr kept; under strace when a trace file is named.
     void Start(const std::string& traceFile = {}) {
         // The sanitizer build's leak check cannot stop the world under a tracer.
-        const e2e::ChildProcess::Environment environment =
-            traceFile.empty() ? e2e::ChildProcess::Environment{} : e2e::ChildProcess::Environment{{"ASAN_OPTIONS", "detect_leaks=0"}};
+        const e2e::Environment environment =
+            traceFile.empty() ? e2e::Environment{} : e2e::Environment{{"ASAN_OPTIONS", "detect_leaks=0"}};
         m_stderr = File("stderr-" + std::to_string(m_started++));
         StartGame(GameCommand(traceFile), environment, m_stderr);
     }
     std::string Stderr() const { return ReadAll(m_stderr); }
     // A file in the test's own directory, gone with the test.
-    std::string File(const std::string& name) const { return m_files + "/" + name; }
+    std::string File(const std::string& name) const { return (m_files.Path() / name).string(); }
 
     // Sends a press and a release of each key as fast as the connection takes them.
     void Storm(const std::vector<unsigned long>& keysyms) {
@@ -137,7 +128,7 @@ protected:
     }
 
 private:
-    std::string m_files;
+    e2e::ScratchDirectory m_files{"abuse"};
     std::string m_stderr;
     int m_started = 0;
 };
@@ -388,10 +379,10 @@ TEST_F(AbusingOnX, TheXServerGoingAwayEndsTheGameWithAMessage) {
 // game that is rare: a window being drawn just then) stays off the terminal; the game's own
 // warnings do not. The window is the program's own, so that the moment is the test's.
 TEST(AGameWhoseXServerWent, KeepsThePlatformsEchoesOfItOffTheTerminal) {
-    const std::string directory = e2e::MakeTemporaryDirectory("display-lost");
-    const std::string log = directory + "/stderr";
+    const e2e::ScratchDirectory directory("display-lost");
+    const std::string log = (directory.Path() / "stderr").string();
     auto server = std::make_unique<e2e::XvfbServer>();
-    e2e::ChildProcess program({DISPLAY_LOST_ECHO}, server->DisplayName(), {{"QT_QPA_PLATFORM", "xcb"}}, log);
+    e2e::Process program({{DISPLAY_LOST_ECHO}, e2e::OnXDisplay(server->DisplayName()), log, e2e::Logged::ErrorOnly});
     ASSERT_TRUE(e2e::WaitUntil([&] { return ReadAll(log).find("shown\n") != std::string::npos || !program.Running(); },
                                20000))
         << "the window was not shown:\n" << ReadAll(log);
@@ -399,7 +390,6 @@ TEST(AGameWhoseXServerWent, KeepsThePlatformsEchoesOfItOffTheTerminal) {
     server.reset();
     ASSERT_TRUE(program.WaitForEnd(20000)) << "the program did not see its display go";
     const std::string said = ReadAll(log);
-    e2e::RemoveTemporaryDirectory(directory);
     EXPECT_EQ(program.WaitStatus(), 0) << Describe(program.WaitStatus()) << ":\n" << said;
     EXPECT_NE(said.find("a warning of the game's own"), std::string::npos) << said;
     EXPECT_EQ(said.find("an echo of the lost display"), std::string::npos) << said;
@@ -519,7 +509,7 @@ TEST_P(TracingOnX, OpensNoFileForWritingAndNoSocketButTheDisplaysAndTheSessions)
                                      "AF_UNIX /tmp/.X11-unix/X" + desktop->DisplayName().substr(1)};
     if (GetParam()) {
         allowed.insert("AF_UNIX " + desktop->BusSocket());
-        if (const std::string accessibility = AccessibilityBusAddress(desktop->Environment()[0].second);
+        if (const std::string accessibility = AccessibilityBusAddress(desktop->BusAddress());
             !accessibility.empty())
             allowed.insert("AF_UNIX " + accessibility);
     }

@@ -6,7 +6,8 @@
 // gtest first: the X11 headers define None, which gtest uses as a name.
 #include <gtest/gtest.h>
 
-#include "child_process.h"
+#include "process.h"
+#include "scratch_directory.h"
 #include "wayland_desktop.h"
 
 #include <csignal>
@@ -41,14 +42,13 @@ class AClosedGameWindow : public testing::TestWithParam<Desktop> {};
 
 TEST_P(AClosedGameWindow, LeavesNoFocusBehindForTheNextClick) {
     const std::unique_ptr<e2e::WaylandDesktop> desktop = GetParam().start();
-    const std::filesystem::path log =
-        std::filesystem::temp_directory_path() / ("pondrigo-closed-window-race-" + std::string(GetParam().name));
-    e2e::ChildProcess race({CLOSED_WINDOW_RACE}, desktop->XDisplay(), desktop->ClientEnvironment(), log.string());
+    const e2e::ScratchDirectory directory("closed-window-race");
+    const std::filesystem::path log = directory.Path() / "stderr";
+    e2e::Process race({{CLOSED_WINDOW_RACE}, desktop->ClientEnvironment(), log, e2e::Logged::ErrorOnly});
     ASSERT_TRUE(race.WaitForEnd(90000)) << "the race was still running after 90 s:\n" << Contents(log);
     EXPECT_TRUE(WIFEXITED(race.WaitStatus()) && WEXITSTATUS(race.WaitStatus()) == 0)
         << "the game's windows " << Described(race.WaitStatus()) << ":\n"
         << Contents(log);
-    std::filesystem::remove(log);
 }
 
 INSTANTIATE_TEST_SUITE_P(OnAWaylandDesktop, AClosedGameWindow, testing::ValuesIn(Desktops),

@@ -13,11 +13,10 @@ void GameOnX::TearDown() {
     desktop.reset();
 }
 
-void GameOnX::StartGame(const std::vector<std::string>& command, const ChildProcess::Environment& environment,
+void GameOnX::StartGame(const std::vector<std::string>& command, const Environment& environment,
                         const std::string& stderrFile) {
-    ChildProcess::Environment all = desktop->Environment();
-    all.insert(all.end(), environment.begin(), environment.end());
-    game = std::make_unique<ChildProcess>(command, desktop->DisplayName(), all, stderrFile);
+    game = std::make_unique<Process>(
+        Launch{command, With(desktop->Environment(), environment), stderrFile, Logged::ErrorOnly});
     const auto windows = X().WaitForWindows(OptionsTitle, 1, 20000);
     ASSERT_EQ(windows.size(), 1u) << "the options window did not appear; on the screen:\n" << X().DescribeWindows();
     options = windows[0];

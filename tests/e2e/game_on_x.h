@@ -5,7 +5,7 @@
 // gtest first: the X11 headers define None, which gtest uses as a name.
 #include <gtest/gtest.h>
 
-#include "child_process.h"
+#include "process.h"
 #include "player.h"
 #include "sprites.h"
 #include "x_desktop.h"
@@ -29,7 +29,7 @@ protected:
     // Starts `command` (the game, or the game under a tracer) on the desktop and waits until
     // its options window is drawn. `environment` comes on top of the desktop's own.
     void StartGame(const std::vector<std::string>& command = {PONDRIGO_GAME},
-                   const ChildProcess::Environment& environment = {}, const std::string& stderrFile = {});
+                   const Environment& environment = {}, const std::string& stderrFile = {});
 
     std::optional<Point> SpriteAt(Window window, const Sprite& sprite);
     bool WaitForSpriteAt(Window window, const Sprite& sprite, Point where, int ms = 5000);
@@ -52,7 +52,7 @@ protected:
     static constexpr Point RedStart{264, 168}, GreenStart{8, 8};
 
     std::unique_ptr<XDesktop> desktop;
-    std::unique_ptr<ChildProcess> game;
+    std::unique_ptr<Process> game;
     Window options = 0;
 
 private:

@@ -3,8 +3,8 @@
 // game asks of the compositor is read from its own protocol log (WAYLAND_DEBUG).
 #include <gtest/gtest.h>
 
-#include "child_process.h"
-#include "temporary_directory.h"
+#include "process.h"
+#include "scratch_directory.h"
 #include "x_session.h"
 
 #include <chrono>
@@ -60,19 +60,19 @@ bool IsRunning(int pid) {
 class OnAKioskCompositor : public ::testing::TestWithParam<Kiosk> {
 protected:
     void SetUp() override {
-        m_runtimeDir = e2e::MakeTemporaryDirectory("kiosk");
         m_protocolLog = m_runtimeDir / "game-protocol.log";
         const std::string socket = "pondrigo-kiosk";
         if (GetParam().startsTheGame) {
             // cage refuses to run as root; its runtime directory is then the user's own.
             ASSERT_EQ(chown(m_runtimeDir.c_str(), Nobody, Nobody), 0);
             const std::string pidFile = (m_runtimeDir / "game.pid").string();
-            m_compositor = std::make_unique<e2e::ChildProcess>(
-                std::vector<std::string>{"setpriv", "--reuid=" + std::to_string(Nobody),
-                                         "--regid=" + std::to_string(Nobody), "--clear-groups", "cage", "--", "sh",
-                                         "-c", R"(echo $$ > "$0" && exec "$1" 2> "$2")", pidFile, PONDRIGO_GAME,
-                                         m_protocolLog.string()},
-                "", Environment(), (m_runtimeDir / "compositor.log").string());
+            // The change of user clears the parent-death signal; setpriv sets it again for cage.
+            m_compositor = std::make_unique<e2e::Process>(e2e::Launch{
+                {"setpriv", "--reuid=" + std::to_string(Nobody), "--regid=" + std::to_string(Nobody),
+                 "--clear-groups", "--pdeathsig=KILL", "cage", "--", "sh", "-c",
+                 R"(echo $$ > "$0" && exec "$1" 2> "$2")", pidFile, PONDRIGO_GAME, m_protocolLog.string()},
+                Environment(),
+                m_runtimeDir / "compositor.log"});
             ASSERT_TRUE(e2e::WaitUntil(
                 [&] {
                     std::ifstream in(pidFile);
@@ -81,16 +81,16 @@ protected:
                 20000))
                 << "cage did not start the game: " << ReadFile(m_runtimeDir / "compositor.log");
         } else {
-            m_compositor = std::make_unique<e2e::ChildProcess>(
-                std::vector<std::string>{"weston", "--backend=headless-backend.so", "--shell=kiosk-shell.so",
-                                         "--socket=" + socket, "--idle-time=0"},
-                "", Environment(), (m_runtimeDir / "compositor.log").string());
+            m_compositor = std::make_unique<e2e::Process>(
+                e2e::Launch{{"weston", "--backend=headless-backend.so", "--shell=kiosk-shell.so",
+                             "--socket=" + socket, "--idle-time=0"},
+                            Environment(),
+                            m_runtimeDir / "compositor.log"});
             ASSERT_TRUE(e2e::WaitUntil([&] { return std::filesystem::exists(m_runtimeDir / socket); }, 20000))
                 << "weston did not open its socket: " << ReadFile(m_runtimeDir / "compositor.log");
-            auto environment = Environment();
-            environment.emplace_back("WAYLAND_DISPLAY", socket);
-            m_game = std::make_unique<e2e::ChildProcess>(std::vector<std::string>{PONDRIGO_GAME}, "", environment,
-                                                        m_protocolLog.string());
+            m_game = std::make_unique<e2e::Process>(e2e::Launch{
+                {PONDRIGO_GAME}, e2e::With(Environment(), {{"WAYLAND_DISPLAY", socket}}), m_protocolLog,
+                e2e::Logged::ErrorOnly});
             m_gamePid = m_game->Pid();
         }
     }
@@ -104,11 +104,11 @@ protected:
         }
         m_game.reset();
         m_compositor.reset();
-        e2e::RemoveTemporaryDirectory(m_runtimeDir.string());
     }
 
-    e2e::ChildProcess::Environment Environment() const {
+    e2e::Environment Environment() const {
         return {{"XDG_RUNTIME_DIR", m_runtimeDir.string()},
+                {"DISPLAY", std::nullopt},
                 {"QT_QPA_PLATFORM", "wayland"},
                 {"WAYLAND_DEBUG", "1"},
                 {"WLR_BACKENDS", "headless"},
@@ -148,10 +148,11 @@ protected:
         return sizes;
     }
 
-    std::filesystem::path m_runtimeDir;
+    const e2e::ScratchDirectory m_runtime{"kiosk"};
+    const std::filesystem::path m_runtimeDir = m_runtime.Path();
     std::filesystem::path m_protocolLog;
-    std::unique_ptr<e2e::ChildProcess> m_compositor;
-    std::unique_ptr<e2e::ChildProcess> m_game;
+    std::unique_ptr<e2e::Process> m_compositor;
+    std::unique_ptr<e2e::Process> m_game;
     int m_gamePid = -1;
 };
 

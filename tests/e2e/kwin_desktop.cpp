@@ -4,14 +4,15 @@
 // standard error; the screen's pixels from KWin's own screenshot service.
 //
 // Qt first: the X11 headers that the screen's types come with define Status and Bool.
+#include <QDBusConnection>
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QDBusUnixFileDescriptor>
 
-#include "private_bus.h"
+#include "bus.h"
 
-#include "compositor_process.h"
+#include "process.h"
 #include "scratch_directory.h"
 #include "wayland_desktop.h"
 
@@ -70,7 +71,7 @@ public:
     ~KWinDesktop() override;
 
     std::string Name() const override { return "KWin"; }
-    ChildProcess::Environment ClientEnvironment() const override;
+    Environment ClientEnvironment() const override;
     std::vector<Toplevel> Toplevels() override;
     void Click(Point at) override;
     void Activate(const Toplevel& window) override;
@@ -88,11 +89,11 @@ private:
     std::vector<std::string> RunScript(const std::string& body);
     void Flush();
 
-    ScratchDirectory m_scratch{"pondrigo-kwin"};
+    ScratchDirectory m_scratch{"kwin"};
     const std::filesystem::path m_dir = m_scratch.Path();
     std::string m_socket;
-    std::unique_ptr<PrivateBus> m_bus;
-    std::unique_ptr<CompositorProcess> m_kwin;
+    std::unique_ptr<Bus> m_bus;
+    std::unique_ptr<Process> m_kwin;
     wl_display* m_display = nullptr;
     wl_registry* m_registry = nullptr;
     org_kde_kwin_fake_input* m_input = nullptr;
@@ -124,25 +125,25 @@ KWinDesktop::KWinDesktop() {
     // not permitted"); a copy has none and runs the same.
     const std::filesystem::path kwin = m_dir / "kwin_wayland";
     std::filesystem::copy_file(KWIN_WAYLAND, kwin);
-    m_bus = std::make_unique<PrivateBus>(m_dir, "session");
-    const CompositorProcess::Environment environment = {
+    m_bus = std::make_unique<Bus>("session");
+    const Environment environment = {
         {"XDG_RUNTIME_DIR", m_dir.string()},
         {"HOME", (m_dir / "home").string()},
         {"XDG_CONFIG_HOME", (m_dir / "home" / ".config").string()},
         {"DBUS_SESSION_BUS_ADDRESS", m_bus->Address()},
-        {"DISPLAY", ""},
-        {"WAYLAND_DISPLAY", ""},
+        {"DISPLAY", std::nullopt},
+        {"WAYLAND_DISPLAY", std::nullopt},
         // Fake input and screenshots for any client: the test is one.
         {"KWIN_WAYLAND_NO_PERMISSION_CHECKS", "1"},
         {"KWIN_SCREENSHOT_NO_PERMISSION_CHECKS", "1"},
-        {"QT_QPA_PLATFORM", ""},
+        {"QT_QPA_PLATFORM", std::nullopt},
     };
-    m_kwin = std::make_unique<CompositorProcess>(
+    m_kwin = std::make_unique<Process>(Launch{
         std::vector<std::string>{kwin.string(), "--virtual", "--width", "1024", "--height", "768", "--no-lockscreen",
                                  "--no-global-shortcuts", "--socket", m_socket},
-        environment, m_dir / "kwin.log");
+        environment, m_dir / "kwin.log"});
     if (!m_bus->WaitForName(KWinService, 20000))
-        throw std::runtime_error("KWin did not start:\n" + m_kwin->Stderr());
+        throw std::runtime_error("KWin did not start:\n" + m_kwin->Log());
 
     m_display = wl_display_connect((m_dir / m_socket).c_str());
     if (!m_display)
@@ -167,12 +168,12 @@ KWinDesktop::~KWinDesktop() {
     m_bus.reset();
 }
 
-ChildProcess::Environment KWinDesktop::ClientEnvironment() const {
+Environment KWinDesktop::ClientEnvironment() const {
     return {{"QT_QPA_PLATFORM", "wayland"},
             {"WAYLAND_DISPLAY", m_socket},
             {"XDG_RUNTIME_DIR", m_dir.string()},
             {"DBUS_SESSION_BUS_ADDRESS", m_bus->Address()},
-            {"DISPLAY", ""}};
+            {"DISPLAY", std::nullopt}};
 }
 
 void KWinDesktop::Flush() {
@@ -197,7 +198,7 @@ std::vector<std::string> KWinDesktop::RunScript(const std::string& body) {
     std::string log;
     const bool ran = WaitUntil(
         [&] {
-            log = m_kwin->Stderr();
+            log = m_kwin->Log();
             return log.find(end) != std::string::npos;
         },
         10000);

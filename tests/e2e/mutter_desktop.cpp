@@ -4,6 +4,7 @@
 // PipeWire, its windows from its own log.
 //
 // Qt first: the X11 headers that the screen's types come with define Status and Bool.
+#include <QDBusConnection>
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -11,9 +12,9 @@
 #include <QDBusReply>
 #include <QThread>
 
-#include "private_bus.h"
+#include "bus.h"
 
-#include "compositor_process.h"
+#include "process.h"
 #include "gnome_session.h"
 #include "locale_stand_in.h"
 #include "scratch_directory.h"
@@ -89,12 +90,12 @@ public:
     explicit MutterDesktop(bool xwayland);
     ~MutterDesktop() override;
 
-    ChildProcess::Environment SessionEnvironment() const override;
+    Environment SessionEnvironment() const override;
     std::string XWaylandDisplay() const override { return m_xDisplay; }
     std::string XWaylandAuthority() const override { return m_xAuthority; }
 
     std::string Name() const override { return "mutter"; }
-    ChildProcess::Environment ClientEnvironment() const override;
+    Environment ClientEnvironment() const override;
     std::vector<Toplevel> Toplevels() override;
     void Click(Point at) override;
     void Activate(const Toplevel& window) override;
@@ -117,13 +118,13 @@ private:
     // Reads what mutter has logged since the last look.
     void ReadLog();
 
-    ScratchDirectory m_scratch{"pondrigo-mutter"};
+    ScratchDirectory m_scratch{"mutter"};
     const std::filesystem::path m_dir = m_scratch.Path();
     std::string m_socket;
     std::string m_xDisplay, m_xAuthority;
-    std::unique_ptr<PrivateBus> m_bus, m_systemBus;
+    std::unique_ptr<Bus> m_bus, m_systemBus;
     std::unique_ptr<LocaleStandIn> m_locale;
-    std::unique_ptr<CompositorProcess> m_pipewire, m_wireplumber, m_mutter, m_viewer;
+    std::unique_ptr<Process> m_pipewire, m_wireplumber, m_mutter, m_viewer;
     QString m_session, m_stream;
     unsigned m_node = 0;
     std::string m_group = "us";
@@ -158,41 +159,41 @@ MutterDesktop::MutterDesktop(bool xwayland) {
     struct stat sockets {};
     if (xwayland && stat("/tmp/.X11-unix", &sockets) == 0 && sockets.st_uid == 0 && (sockets.st_mode & 0777) != 0777)
         chmod("/tmp/.X11-unix", 01777);
-    m_bus = std::make_unique<PrivateBus>(m_dir, "session");
-    m_systemBus = std::make_unique<PrivateBus>(m_dir, "system");
+    m_bus = std::make_unique<Bus>("session");
+    m_systemBus = std::make_unique<Bus>("system");
     m_locale = std::make_unique<LocaleStandIn>(m_systemBus->Connection());
 
-    const CompositorProcess::Environment environment = {
+    const Environment environment = {
         {"XDG_RUNTIME_DIR", m_dir.string()},
         {"HOME", m_dir.string()},
         {"XDG_CONFIG_HOME", (m_dir / "config").string()},
         {"GSETTINGS_BACKEND", "keyfile"},
         {"DBUS_SESSION_BUS_ADDRESS", m_bus->Address()},
         {"DBUS_SYSTEM_BUS_ADDRESS", m_systemBus->Address()},
-        {"DISPLAY", ""},
-        {"WAYLAND_DISPLAY", ""},
+        {"DISPLAY", std::nullopt},
+        {"WAYLAND_DISPLAY", std::nullopt},
         {"MUTTER_VERBOSE", "1"},
         {"MUTTER_DEBUG", "focus,geometry,window-ops,keybindings"},
         {"WAYLAND_DEBUG", "server"},
     };
-    m_pipewire = std::make_unique<CompositorProcess>(std::vector<std::string>{"pipewire"}, environment,
-                                                     m_dir / "pipewire.log");
+    m_pipewire = std::make_unique<Process>(Launch{std::vector<std::string>{"pipewire"}, environment,
+                                                     m_dir / "pipewire.log"});
     if (!WaitUntil([&] { return std::filesystem::exists(m_dir / "pipewire-0"); }, 10000))
-        throw std::runtime_error("PipeWire did not start:\n" + m_pipewire->Stderr());
-    m_wireplumber = std::make_unique<CompositorProcess>(std::vector<std::string>{"wireplumber"}, environment,
-                                                        m_dir / "wireplumber.log");
+        throw std::runtime_error("PipeWire did not start:\n" + m_pipewire->Log());
+    m_wireplumber = std::make_unique<Process>(Launch{std::vector<std::string>{"wireplumber"}, environment,
+                                                        m_dir / "wireplumber.log"});
     std::vector<std::string> command{
         "mutter", "--headless", "--wayland", "--virtual-monitor", "1024x768", "--wayland-display=" + m_socket};
     if (!xwayland)
         command.push_back("--no-x11");
-    m_mutter = std::make_unique<CompositorProcess>(command, environment, m_dir / "mutter.log");
+    m_mutter = std::make_unique<Process>(Launch{command, environment, m_dir / "mutter.log"});
     if (!m_bus->WaitForName(RemoteDesktop, 20000) || !m_bus->WaitForName(ScreenCast, 20000))
-        throw std::runtime_error("mutter did not start:\n" + m_mutter->Stderr());
+        throw std::runtime_error("mutter did not start:\n" + m_mutter->Log());
     // XWayland's display, as mutter names it, and the authority file it wrote for it.
     static const std::regex xDisplay(R"(Using public X11 display (:\d+))");
     const auto xReady = [&] {
         std::smatch m;
-        const std::string log = m_mutter->Stderr();
+        const std::string log = m_mutter->Log();
         if (!std::regex_search(log, m, xDisplay))
             return false;
         m_xDisplay = m[1];
@@ -202,7 +203,7 @@ MutterDesktop::MutterDesktop(bool xwayland) {
         return !m_xAuthority.empty();
     };
     if (xwayland && !WaitUntil(xReady, 20000))
-        throw std::runtime_error("mutter started no XWayland:\n" + m_mutter->Stderr());
+        throw std::runtime_error("mutter started no XWayland:\n" + m_mutter->Log());
 
     // A remote desktop session, and a screen cast of the monitor that belongs to it.
     QDBusConnection bus = m_bus->Connection();
@@ -233,15 +234,15 @@ MutterDesktop::MutterDesktop(bool xwayland) {
     bus.connect(ScreenCast, m_stream, ScreenCast + ".Stream", "PipeWireStreamAdded", &watcher, SLOT(Added(uint)));
     Session("Start", {});
     if (!WaitWithEvents([&] { return watcher.node != 0; }, 10000))
-        throw std::runtime_error("mutter's screen cast gave no PipeWire stream:\n" + m_mutter->Stderr());
+        throw std::runtime_error("mutter's screen cast gave no PipeWire stream:\n" + m_mutter->Log());
     m_node = watcher.node;
     // A viewer stays on the stream for the desktop's life, as a screen recorder would, and one
     // frame is taken: mutter places absolute pointer motion on the stream's frames. It makes the
     // session's pointer and keyboard when they are first used, and drops the first key: both
     // are used once before any game starts.
-    m_viewer = std::make_unique<CompositorProcess>(
+    m_viewer = std::make_unique<Process>(Launch{
         std::vector<std::string>{GST_LAUNCH, "-q", "pipewiresrc", "path=" + std::to_string(m_node), "!", "fakesink"},
-        CompositorProcess::Environment{{"XDG_RUNTIME_DIR", m_dir.string()}}, m_dir / "viewer.log");
+        Environment{{"XDG_RUNTIME_DIR", m_dir.string()}}, m_dir / "viewer.log"});
     Screenshot();
     Session("NotifyPointerMotionAbsolute", {m_stream, 1023.0, 767.0});
     KeyDown(KEY_LEFTSHIFT);
@@ -264,16 +265,17 @@ QDBusMessage MutterDesktop::Session(const QString& method, const QVariantList& a
     return m_bus->Connection().call(call);
 }
 
-ChildProcess::Environment MutterDesktop::ClientEnvironment() const {
+Environment MutterDesktop::ClientEnvironment() const {
     return {{"QT_QPA_PLATFORM", "wayland"},
             {"WAYLAND_DISPLAY", m_socket},
             {"XDG_RUNTIME_DIR", m_dir.string()},
             {"DBUS_SESSION_BUS_ADDRESS", m_bus->Address()},
-            {"DBUS_SYSTEM_BUS_ADDRESS", m_systemBus->Address()}};
+            {"DBUS_SYSTEM_BUS_ADDRESS", m_systemBus->Address()},
+            {"DISPLAY", std::nullopt}};
 }
 
-ChildProcess::Environment MutterDesktop::SessionEnvironment() const {
-    return {{"QT_QPA_PLATFORM", ""},
+Environment MutterDesktop::SessionEnvironment() const {
+    return {{"QT_QPA_PLATFORM", std::nullopt},
             {"XDG_CURRENT_DESKTOP", "GNOME"},
             {"XDG_SESSION_TYPE", "wayland"},
             {"WAYLAND_DISPLAY", m_socket},
@@ -285,7 +287,7 @@ ChildProcess::Environment MutterDesktop::SessionEnvironment() const {
 }
 
 void MutterDesktop::ReadLog() {
-    const std::string log = m_mutter->Stderr();
+    const std::string log = m_mutter->Log();
     const std::size_t end = log.rfind('\n');
     if (end == std::string::npos || end + 1 <= m_logRead)
         return;
@@ -418,11 +420,12 @@ Shot MutterDesktop::Screenshot() {
     // One frame of the monitor's stream, as any screen recorder takes it, in 32-bit pixels.
     const std::filesystem::path file = m_dir / "shot.raw";
     std::filesystem::remove(file);
-    CompositorProcess recorder({GST_LAUNCH, "-q", "pipewiresrc", "path=" + std::to_string(m_node), "num-buffers=1",
+    Process recorder({{GST_LAUNCH, "-q", "pipewiresrc", "path=" + std::to_string(m_node), "num-buffers=1",
                                 "!", "videoconvert", "!", "video/x-raw,format=BGRx,width=1024,height=768", "!",
                                 "filesink", "location=" + file.string()},
-                               {{"XDG_RUNTIME_DIR", m_dir.string()}}, m_dir / "recorder.log");
-    if (!WaitUntil([&] { return !recorder.Running(); }, 10000))
+                      {{"XDG_RUNTIME_DIR", m_dir.string()}},
+                      m_dir / "recorder.log"});
+    if (!recorder.WaitForEnd(10000))
         throw std::runtime_error("no frame came from mutter's screen cast");
     std::ifstream in(file, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -431,7 +434,7 @@ Shot MutterDesktop::Screenshot() {
     shot.height = 768;
     if (bytes.size() != static_cast<std::size_t>(shot.width) * shot.height * 4)
         throw std::runtime_error("mutter's screen cast gave a frame of " + std::to_string(bytes.size()) +
-                                 " bytes:\n" + recorder.Stderr());
+                                 " bytes:\n" + recorder.Log());
     shot.pixels.resize(static_cast<std::size_t>(shot.width) * shot.height);
     for (std::size_t i = 0; i < shot.pixels.size(); ++i) {
         const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + i * 4);

@@ -6,11 +6,11 @@
 // gtest first: the X11 headers define None, which gtest uses as a name.
 #include <gtest/gtest.h>
 
-#include "child_process.h"
+#include "process.h"
+#include "scratch_directory.h"
 #include "game_on_x.h"
 #include "player.h"
 #include "sprites.h"
-#include "temporary_directory.h"
 #include "wayland_desktop.h"
 
 #include <filesystem>
@@ -57,10 +57,8 @@ std::vector<std::string> OpenGlComplaints(const fs::path& stderrFile) {
 
 // A directory of the test's own for the game's standard error, removed with the test.
 struct LogDirectory {
-    LogDirectory() : path(e2e::MakeTemporaryDirectory("opengl-log")) {}
-    ~LogDirectory() { e2e::RemoveTemporaryDirectory(path); }
-    fs::path StderrFile() const { return fs::path(path) / "stderr"; }
-    std::string path;
+    fs::path StderrFile() const { return directory.Path() / "stderr"; }
+    e2e::ScratchDirectory directory{"opengl-log"};
 };
 
 template <typename Lines>
@@ -149,17 +147,16 @@ protected:
     }
 
     std::unique_ptr<e2e::WaylandDesktop> m_desktop;
-    std::unique_ptr<e2e::ChildProcess> m_game;
+    std::unique_ptr<e2e::Process> m_game;
     LogDirectory m_log;
 };
 
 TEST_P(TheGameOnWayland, MapsNoOpenGlDriverAndWearsTheDesktopsFrame) {
     ASSERT_NO_THROW(m_desktop = GetParam().start()) << GetParam().name << " could not be started";
-    auto environment = m_desktop->ClientEnvironment();
-    environment.emplace_back("WAYLAND_DEBUG", "client");
     const fs::path stderrFile = m_log.StderrFile();
-    m_game = std::make_unique<e2e::ChildProcess>(std::vector<std::string>{PONDRIGO_GAME}, m_desktop->XDisplay(),
-                                                environment, stderrFile.string());
+    m_game = std::make_unique<e2e::Process>(
+        e2e::Launch{{PONDRIGO_GAME}, e2e::With(m_desktop->ClientEnvironment(), {{"WAYLAND_DEBUG", "client"}}),
+                    stderrFile, e2e::Logged::ErrorOnly});
     const e2e::Sprite red = e2e::LoadPicture("red_car.gif");
     const auto options = e2e::WaitForToplevel(*m_desktop, e2e::OptionsTitle, 20000);
     ASSERT_TRUE(options.has_value()) << "the options window did not appear";

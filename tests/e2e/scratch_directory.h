@@ -3,24 +3,15 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 namespace e2e {
 
-// A directory of the test's own, only its owner may enter it, removed with everything in it
-// when the test is done with it, even when what uses it fails to start.
+// A fresh directory of the test's own, "pondrigo-<prefix>-XXXXXX" in the temporary directory,
+// only its owner may enter it (mkdtemp makes it 0700); removed with everything in it when the
+// test is done with it, even when what uses it fails to start.
 class ScratchDirectory {
 public:
-    explicit ScratchDirectory(const std::string& name)
-        : m_path(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))) {
-        std::filesystem::remove_all(m_path);
-        std::filesystem::create_directories(m_path);
-        std::filesystem::permissions(m_path, std::filesystem::perms::owner_all);
-    }
-    ~ScratchDirectory() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
+    explicit ScratchDirectory(const std::string& prefix);
+    ~ScratchDirectory();
     ScratchDirectory(const ScratchDirectory&) = delete;
     ScratchDirectory& operator=(const ScratchDirectory&) = delete;
 

@@ -9,17 +9,16 @@
 
 #include "sway_desktop.h"
 
+#include "process.h"
+#include "scratch_directory.h"
 #include "virtual_input.h"
 
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace e2e {
@@ -34,13 +33,10 @@ constexpr uid_t Nobody = 65534;
 class SwayDesktop : public WaylandDesktop {
 public:
     SwayDesktop() {
-        char pattern[] = "/tmp/pondrigo-sway-XXXXXX";
-        if (!mkdtemp(pattern))
-            throw std::runtime_error("cannot make a directory for sway");
-        m_dir = pattern;
-        fs::permissions(m_dir, fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
-        m_compositorDir = m_dir / "compositor";
-        m_clientDir = m_dir / "client";
+        const fs::path& dir = m_scratch.Path();
+        fs::permissions(dir, fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+        m_compositorDir = dir / "compositor";
+        m_clientDir = dir / "client";
         fs::create_directory(m_compositorDir);
         fs::create_directory(m_clientDir);
         fs::permissions(m_compositorDir, fs::perms::owner_all);
@@ -54,30 +50,23 @@ public:
             if (chown(path.c_str(), Nobody, Nobody) != 0)
                 throw std::runtime_error("cannot hand sway's directory to nobody");
 
-        m_pid = fork();
-        if (m_pid < 0)
-            throw std::runtime_error("fork failed");
-        if (m_pid == 0) {
-            const int log = open((m_dir / "sway.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(log, STDOUT_FILENO);
-            dup2(log, STDERR_FILENO);
-            close(log);
-            unsetenv("DISPLAY");
-            unsetenv("WAYLAND_DISPLAY");
-            unsetenv("SWAYSOCK");
-            setenv("HOME", m_compositorDir.c_str(), 1);
-            setenv("XDG_RUNTIME_DIR", m_compositorDir.c_str(), 1);
-            setenv("WLR_BACKENDS", "headless", 1);
-            setenv("WLR_LIBINPUT_NO_DEVICES", "1", 1);
-            setenv("WLR_RENDERER", "pixman", 1);
-            execlp("setpriv", "setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "sway", "-c",
-                   config.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
+        // The change of user clears the parent-death signal; setpriv sets it again for sway.
+        m_sway = std::make_unique<Process>(Launch{
+            {"setpriv", "--reuid=" + std::to_string(Nobody), "--regid=" + std::to_string(Nobody), "--clear-groups",
+             "--pdeathsig=KILL", "sway", "-c", config.string()},
+            {{"DISPLAY", std::nullopt},
+             {"WAYLAND_DISPLAY", std::nullopt},
+             {"SWAYSOCK", std::nullopt},
+             {"HOME", m_compositorDir.string()},
+             {"XDG_RUNTIME_DIR", m_compositorDir.string()},
+             {"WLR_BACKENDS", "headless"},
+             {"WLR_LIBINPUT_NO_DEVICES", "1"},
+             {"WLR_RENDERER", "pixman"}},
+            dir / "sway.log"});
         m_socket = (m_compositorDir / "wayland-1").string();
         const bool ready = WaitUntil(
             [&] {
-                if (!Running())
+                if (!m_sway->Running())
                     return false;
                 for (const auto& entry : fs::directory_iterator(m_compositorDir))
                     if (entry.path().filename().string().starts_with("sway-ipc."))
@@ -86,26 +75,19 @@ public:
                        CommandOutput(Swaymsg("-t get_outputs")).find("HEADLESS-1") != std::string::npos;
             },
             20000);
-        if (!ready) {
-            Stop();
-            throw std::runtime_error("sway did not start (is it installed? see scripts/install-deps.sh)");
-        }
-        try {
-            m_input = std::make_unique<VirtualInput>(m_socket, ScreenWidth, ScreenHeight, "us");
-        } catch (...) {
-            Stop();
-            throw;
-        }
+        if (!ready)
+            throw std::runtime_error("sway did not start (is it installed? see scripts/install-deps.sh):\n" +
+                                     m_sway->Log());
+        m_input = std::make_unique<VirtualInput>(m_socket, ScreenWidth, ScreenHeight, "us");
     }
-    ~SwayDesktop() override { Stop(); }
 
     std::string Name() const override { return "sway"; }
 
-    ChildProcess::Environment ClientEnvironment() const override {
+    Environment ClientEnvironment() const override {
         return {{"QT_QPA_PLATFORM", "wayland"},
                 {"WAYLAND_DISPLAY", m_socket},
-                {"XDG_RUNTIME_DIR", m_clientDir},
-                {"DISPLAY", ""}};
+                {"XDG_RUNTIME_DIR", m_clientDir.string()},
+                {"DISPLAY", std::nullopt}};
     }
 
     std::vector<Toplevel> Toplevels() override {
@@ -172,24 +154,10 @@ private:
                 AddToplevels(child.toObject(), found);
     }
 
-    bool Running() {
-        if (m_pid > 0 && waitpid(m_pid, nullptr, WNOHANG) == m_pid)
-            m_pid = -1;
-        return m_pid > 0;
-    }
-    void Stop() {
-        m_input.reset();
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-            m_pid = -1;
-        }
-        std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
-    }
-
-    int m_pid = -1;
-    fs::path m_dir, m_compositorDir, m_clientDir;
+    // Ended in the reverse order: the virtual devices, sway, its directory.
+    ScratchDirectory m_scratch{"sway"};
+    fs::path m_compositorDir, m_clientDir;
+    std::unique_ptr<Process> m_sway;
     std::string m_socket, m_ipcSocket;
     std::unique_ptr<VirtualInput> m_input;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+// The benchmarks' spelling of a scratch directory (bench/ keeps its own copy of the path);
+// the tests use ScratchDirectory, which makes and removes the same directories.
+
 #include <string>
 
 namespace e2e {

@@ -5,7 +5,7 @@
 // the compositor's own maximize and fullscreen. A suite written against this runs unchanged
 // on every desktop that implements it.
 
-#include "child_process.h"
+#include "process.h"
 #include "x_session.h"
 
 #include <memory>
@@ -42,11 +42,11 @@ public:
 
     // Short and fit for a test's name: "sway", "weston".
     virtual std::string Name() const = 0;
-    // What a client needs in its environment to show its windows here: QT_QPA_PLATFORM=wayland,
-    // WAYLAND_DISPLAY, XDG_RUNTIME_DIR (a directory the client's user owns); a name with an
-    // empty value is taken out of the environment (DISPLAY, where there is no X server).
-    virtual ChildProcess::Environment ClientEnvironment() const = 0;
-    // The X display a ChildProcess is given (a nested compositor's X server), or "" for none.
+    // All a client needs in its environment to show its windows here: QT_QPA_PLATFORM=wayland,
+    // WAYLAND_DISPLAY, XDG_RUNTIME_DIR (a directory the client's user owns), and DISPLAY (a
+    // nested compositor's X server, or taken out where there is none).
+    virtual Environment ClientEnvironment() const = 0;
+    // That X display, or "" for none (the benchmarks start their programs with it).
     virtual std::string XDisplay() const { return {}; }
 
     // Every toplevel on screen, as the compositor knows it now.

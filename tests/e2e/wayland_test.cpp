@@ -6,7 +6,8 @@
 // gtest first: the X11 headers define None, which gtest uses as a name.
 #include <gtest/gtest.h>
 
-#include "child_process.h"
+#include "process.h"
+#include "scratch_directory.h"
 #include "gnome_session.h"
 #include "picture_data.h"
 #include "player.h"
@@ -181,14 +182,11 @@ class WaylandPlay {
 protected:
     void Start(const Desktop& desktop) {
         ASSERT_NO_THROW(m_desktop = desktop.start()) << desktop.name << " could not be started";
-        char pattern[] = "/tmp/pondrigo-wayland-log-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_logDir = pattern;
-        m_log = m_logDir / "stderr";
-        auto environment = m_desktop->ClientEnvironment();
-        environment.emplace_back("WAYLAND_DEBUG", "client");
-        m_game = std::make_unique<e2e::ChildProcess>(std::vector<std::string>{PONDRIGO_GAME}, m_desktop->XDisplay(),
-                                                    environment, m_log.string());
+        m_logDir = std::make_unique<e2e::ScratchDirectory>("wayland-log");
+        m_log = m_logDir->Path() / "stderr";
+        m_game = std::make_unique<e2e::Process>(
+            e2e::Launch{{PONDRIGO_GAME}, e2e::With(m_desktop->ClientEnvironment(), {{"WAYLAND_DEBUG", "client"}}),
+                        m_log, e2e::Logged::ErrorOnly});
         const auto options = e2e::WaitForToplevel(*m_desktop, OptionsTitle, 20000);
         ASSERT_TRUE(options.has_value()) << "the options window did not appear";
         // Drawn once the first car shows.
@@ -197,8 +195,7 @@ protected:
     void Stop() {
         m_game.reset();
         m_desktop.reset();
-        if (!m_logDir.empty())
-            fs::remove_all(m_logDir);
+        m_logDir.reset();
     }
 
     ProtocolLog Log() const { return ProtocolLog::Read(m_log); }
@@ -322,8 +319,9 @@ protected:
     static inline e2e::Sprite blue = e2e::LoadPicture("blue_car.gif");
 
     std::unique_ptr<WaylandDesktop> m_desktop;
-    std::unique_ptr<e2e::ChildProcess> m_game;
-    fs::path m_logDir, m_log;
+    std::unique_ptr<e2e::Process> m_game;
+    std::unique_ptr<e2e::ScratchDirectory> m_logDir;
+    fs::path m_log;
 };
 
 class OnAWaylandDesktop : public WaylandPlay, public ::testing::TestWithParam<Desktop> {
@@ -555,8 +553,7 @@ protected:
         ASSERT_NE(m_session, nullptr);
         setenv("XAUTHORITY", m_session->XWaylandAuthority().c_str(), 1);
         ASSERT_NO_THROW(m_x = std::make_unique<e2e::XSession>(m_session->XWaylandDisplay()));
-        m_game = std::make_unique<e2e::ChildProcess>(PONDRIGO_GAME, m_session->XWaylandDisplay(),
-                                                     m_session->SessionEnvironment());
+        m_game = std::make_unique<e2e::Process>(e2e::Launch{{PONDRIGO_GAME}, m_session->SessionEnvironment()});
     }
     void TearDown() override {
         m_game.reset();
@@ -664,7 +661,7 @@ protected:
     std::unique_ptr<WaylandDesktop> m_desktop;
     e2e::GnomeSession* m_session = nullptr;
     std::unique_ptr<e2e::XSession> m_x;
-    std::unique_ptr<e2e::ChildProcess> m_game;
+    std::unique_ptr<e2e::Process> m_game;
 };
 
 TEST_F(OnGnome, TheOptionsWindowShowsItsWholeTitleNoMaximizeAndItsBoxesOverIt) {

@@ -7,11 +7,12 @@
 // away from the X server's (and stays away: no click lands where it is aimed) unless every
 // move enters the window anew: each click leaves weston's window for the strip of the X screen
 // below it, then enters at the point aimed at.
+#include "process.h"
+#include "scratch_directory.h"
 #include "wayland_desktop.h"
 
 #include <X11/extensions/XTest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -19,8 +20,6 @@
 #include <stdexcept>
 
 #include <linux/input-event-codes.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace e2e {
 
@@ -35,48 +34,36 @@ constexpr int OutsideY = 580;
 
 // Qt draws the frame itself here (weston 10 offers no server-side decorations): 3 pixels round
 // the window and a 30-pixel title bar with the close box 17 pixels left of its right end.
-constexpr int FrameLeft = 3, FrameTop = 30;
+constexpr int FrameTop = 30;
 
 class WestonDesktop : public WaylandDesktop {
 public:
     WestonDesktop() : m_x(m_server.DisplayName()) {
-        char pattern[] = "/tmp/pondrigo-weston-XXXXXX";
-        if (!mkdtemp(pattern))
-            throw std::runtime_error("cannot make a directory for weston");
-        m_runtimeDir = pattern;
         m_socket = "wayland-pondrigo";
         // No panel: its launcher would start a terminal where a click meant for the game lands
         // while a window is being placed anew.
-        const std::string config = (m_runtimeDir / "weston.ini").string();
+        const fs::path config = m_runtimeDir.Path() / "weston.ini";
         std::ofstream(config) << "[shell]\npanel-position=none\n";
-        m_pid = fork();
-        if (m_pid < 0)
-            throw std::runtime_error("fork failed");
-        if (m_pid == 0) {
-            setenv("DISPLAY", m_server.DisplayName().c_str(), 1);
-            setenv("XDG_RUNTIME_DIR", m_runtimeDir.c_str(), 1);
-            const std::string socket = "--socket=" + m_socket;
-            const std::string width = "--width=" + std::to_string(OutputWidth);
-            const std::string height = "--height=" + std::to_string(OutputHeight);
-            const std::string configOption = "--config=" + config;
-            execlp("weston", "weston", "--backend=x11-backend.so", "--use-pixman", socket.c_str(), width.c_str(),
-                   height.c_str(), "--idle-time=0", "--debug", configOption.c_str(), "--log=/dev/null",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
+        m_weston = std::make_unique<Process>(
+            Launch{{"weston", "--backend=x11-backend.so", "--use-pixman", "--socket=" + m_socket,
+                    "--width=" + std::to_string(OutputWidth), "--height=" + std::to_string(OutputHeight),
+                    "--idle-time=0", "--debug", "--config=" + config.string(), "--log=/dev/null"},
+                   {{"DISPLAY", m_server.DisplayName()}, {"XDG_RUNTIME_DIR", m_runtimeDir.Path().string()}},
+                   m_runtimeDir.Path() / "weston.out"});
         // Ready once it answers on its debug protocol.
-        if (!WaitUntil([&] { return SceneGraph().find("Output") != std::string::npos; }, 20000)) {
-            Stop();
-            throw std::runtime_error("weston did not start (is it installed? see scripts/install-deps.sh)");
-        }
+        if (!WaitUntil([&] { return SceneGraph().find("Output") != std::string::npos; }, 20000))
+            throw std::runtime_error("weston did not start (is it installed? see scripts/install-deps.sh):\n" +
+                                     m_weston->Log());
     }
-    ~WestonDesktop() override { Stop(); }
 
     std::string Name() const override { return "weston"; }
     std::string XDisplay() const override { return m_server.DisplayName(); }
 
-    ChildProcess::Environment ClientEnvironment() const override {
-        return {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", m_socket}, {"XDG_RUNTIME_DIR", m_runtimeDir}};
+    Environment ClientEnvironment() const override {
+        return {{"QT_QPA_PLATFORM", "wayland"},
+                {"WAYLAND_DISPLAY", m_socket},
+                {"XDG_RUNTIME_DIR", m_runtimeDir.Path().string()},
+                {"DISPLAY", m_server.DisplayName()}};
     }
 
     std::vector<Toplevel> Toplevels() override {
@@ -118,9 +105,11 @@ public:
     void KeyUp(int evdevCode) override { Key(evdevCode, false); }
     // The back end takes its keymap from the X server's, and follows it when it changes.
     void SetKeyboardLayout(const std::string& layout) override {
-        const std::string command = "setxkbmap -display '" + m_server.DisplayName() + "' " + layout + " 2>&1";
-        if (const std::string errors = CommandOutput(command); !errors.empty())
-            throw std::runtime_error("setxkbmap " + layout + ": " + errors);
+        Process setxkbmap({{"setxkbmap", "-display", m_server.DisplayName(), layout},
+                           {},
+                           m_runtimeDir.Path() / "setxkbmap.log"});
+        if (setxkbmap.WaitForExit(20000) != 0 || !setxkbmap.Log().empty())
+            throw std::runtime_error("setxkbmap " + layout + ": " + setxkbmap.Log());
     }
 
     Shot Screenshot() override { return m_x.Grab(0, 0, OutputWidth, OutputHeight); }
@@ -162,24 +151,15 @@ private:
     }
 
     std::string SceneGraph() const {
-        return CommandOutput("XDG_RUNTIME_DIR='" + m_runtimeDir.string() + "' WAYLAND_DISPLAY=" + m_socket +
+        return CommandOutput("XDG_RUNTIME_DIR='" + m_runtimeDir.Path().string() + "' WAYLAND_DISPLAY=" + m_socket +
                              " timeout 5 weston-debug scene-graph 2>/dev/null");
     }
 
-    void Stop() {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-            m_pid = -1;
-        }
-        std::error_code ignored;
-        fs::remove_all(m_runtimeDir, ignored);
-    }
-
+    // Ended in the reverse order: weston, its directory, the X connection, the X server.
     XvfbServer m_server;
     XSession m_x;
-    int m_pid = -1;
-    fs::path m_runtimeDir;
+    ScratchDirectory m_runtimeDir{"weston"};
+    std::unique_ptr<Process> m_weston;
     std::string m_socket;
     std::map<std::string, Area> m_views;
 };

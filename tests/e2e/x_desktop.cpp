@@ -1,7 +1,5 @@
 #include "x_desktop.h"
 
-#include "temporary_directory.h"
-
 #include <X11/Xatom.h>
 
 #include <stdexcept>
@@ -16,10 +14,12 @@ bool HasWmState(Display* display, Window window) {
 
 } // namespace
 
-Openbox::Openbox(XSession& x, const std::string& display) : m_home(MakeTemporaryDirectory("openbox")) {
+Openbox::Openbox(XSession& x, const std::string& display) {
     // Its one complaint, that Debian's menu file is missing, says nothing about the game.
-    m_process = std::make_unique<ChildProcess>(std::vector<std::string>{"openbox"}, display,
-                                              ChildProcess::Environment{{"HOME", m_home}}, "/dev/null");
+    m_process = std::make_unique<Process>(Launch{{"openbox"},
+                                                 With(OnXDisplay(display), {{"HOME", m_home.Path().string()}}),
+                                                 "/dev/null",
+                                                 Logged::ErrorOnly});
     Display* d = x.display();
     const bool announced = WaitUntil(
         [&] {
@@ -46,15 +46,12 @@ Openbox::Openbox(XSession& x, const std::string& display) : m_home(MakeTemporary
         throw std::runtime_error("openbox took on no window in 20 s");
 }
 
-Openbox::~Openbox() {
-    m_process.reset();
-    RemoveTemporaryDirectory(m_home);
-}
+Openbox::~Openbox() = default;
 
 XDesktop::XDesktop(DesktopOptions options)
     : m_server(std::make_unique<XvfbServer>()), m_x(std::make_unique<XSession>(m_server->DisplayName())) {
     if (options.sessionBus)
-        m_bus = std::make_unique<SessionBus>();
+        m_bus = std::make_unique<Bus>();
     if (options.windowManager)
         m_windowManager = std::make_unique<Openbox>(*m_x, m_server->DisplayName());
 }
@@ -66,9 +63,9 @@ XDesktop::~XDesktop() {
     m_bus.reset();
 }
 
-ChildProcess::Environment XDesktop::Environment() const {
-    // An empty value takes the variable away.
-    return {{"DBUS_SESSION_BUS_ADDRESS", m_bus ? m_bus->Address() : std::string()}};
+Environment XDesktop::Environment() const {
+    return With(OnXDisplay(DisplayName()),
+                {{"DBUS_SESSION_BUS_ADDRESS", m_bus ? std::optional(m_bus->Address()) : std::nullopt}});
 }
 
 void XDesktop::LoseServer() {

@@ -3,8 +3,9 @@
 // One way to set up a real X desktop for a test: its own Xvfb, its own session bus, and, when
 // asked, a window manager, each ready before the test goes on.
 
-#include "child_process.h"
-#include "session_bus.h"
+#include "bus.h"
+#include "process.h"
+#include "scratch_directory.h"
 #include "x_session.h"
 
 #include <memory>
@@ -21,8 +22,8 @@ public:
     Openbox& operator=(const Openbox&) = delete;
 
 private:
-    std::string m_home;
-    std::unique_ptr<ChildProcess> m_process;
+    ScratchDirectory m_home{"openbox"};
+    std::unique_ptr<Process> m_process;
 };
 
 struct DesktopOptions {
@@ -42,9 +43,11 @@ public:
     const std::string& DisplayName() const { return m_server->DisplayName(); }
     // The bus's socket, or empty when the desktop has none.
     std::string BusSocket() const { return m_bus ? m_bus->SocketPath() : std::string(); }
-    // What a program started on this desktop is given: the session bus, or none at all, whatever
-    // the test runner's own environment has.
-    ChildProcess::Environment Environment() const;
+    // The bus's address, or empty when the desktop has none.
+    std::string BusAddress() const { return m_bus ? m_bus->Address() : std::string(); }
+    // What a program started on this desktop is given: its X display (OnXDisplay()), and the
+    // session bus, or none at all, whatever the test runner's own environment has.
+    e2e::Environment Environment() const;
 
     // The X server goes away under the programs, as when a session ends.
     void LoseServer();
@@ -52,7 +55,7 @@ public:
 private:
     std::unique_ptr<XvfbServer> m_server;
     std::unique_ptr<XSession> m_x;
-    std::unique_ptr<SessionBus> m_bus;
+    std::unique_ptr<Bus> m_bus;
     std::unique_ptr<Openbox> m_windowManager;
 };
 

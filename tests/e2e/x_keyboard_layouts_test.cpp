@@ -47,14 +47,8 @@ class PlayerOneKeysOnX : public e2e::GameOnX {
 protected:
     // The server's keymap, as a desktop's keyboard settings set it.
     bool SetLayout(const LayoutCase& c) {
-        const pid_t pid = fork();
-        if (pid == 0) {
-            execl(SETXKBMAP, SETXKBMAP, "-display", desktop->DisplayName().c_str(), "-layout", c.layout, "-variant",
-                  c.variant, static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        int status = 0;
-        if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        e2e::Process setxkbmap({{SETXKBMAP, "-display", desktop->DisplayName(), "-layout", c.layout, "-variant", c.variant}});
+        if (setxkbmap.WaitForExit(20000) != 0)
             return false;
         XkbLockGroup(X().display(), XkbUseCoreKbd, static_cast<unsigned int>(c.lockedGroup));
         XkbStateRec state{};

@@ -6,14 +6,11 @@
 #include <X11/extensions/XTest.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <thread>
 
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace e2e {
 
@@ -32,38 +29,19 @@ bool WaitUntil(const std::function<bool()>& done, int ms) {
 }
 
 XvfbServer::XvfbServer() {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0)
-        throw std::runtime_error("pipe failed");
-    m_pid = fork();
-    if (m_pid < 0)
-        throw std::runtime_error("fork failed");
-    if (m_pid == 0) {
-        close(pipeFds[0]);
-        const std::string fd = std::to_string(pipeFds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(pipeFds[1]);
-    std::string number;
-    char c;
-    while (read(pipeFds[0], &c, 1) == 1 && c != '\n')
-        number += c;
-    close(pipeFds[0]);
-    if (number.empty()) {
-        waitpid(m_pid, nullptr, 0);
+    LinePipe number;
+    m_process = std::make_unique<Process>(Launch{
+        {"Xvfb", "-displayfd", std::to_string(number.WriteEnd()), "-screen", "0", "800x600x24", "-nolisten", "tcp"},
+        {},
+        {},
+        Logged::OutputAndError,
+        number.WriteEnd()});
+    m_display = ":" + number.ReadLine(20000);
+    if (m_display == ":")
         throw std::runtime_error("Xvfb did not start (package xvfb: bash scripts/install-deps.sh test)");
-    }
-    m_display = ":" + number;
 }
 
-XvfbServer::~XvfbServer() {
-    if (m_pid > 0) {
-        kill(m_pid, SIGTERM);
-        waitpid(m_pid, nullptr, 0);
-    }
-}
+XvfbServer::~XvfbServer() = default;
 
 namespace {
 
@@ -363,12 +341,6 @@ void XSession::RequestClose(Window window) {
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(m_display, window, False, NoEventMask, &event);
     XSync(m_display, False);
-}
-
-Shot XSession::Grab() {
-    XWindowAttributes attributes;
-    XGetWindowAttributes(m_display, DefaultRootWindow(m_display), &attributes);
-    return Grab(0, 0, attributes.width, attributes.height);
 }
 
 Shot XSession::Grab(int left, int top, int width, int height) {

@@ -4,10 +4,13 @@
 // and see through it: windows by title, their properties, key and mouse input through XTest,
 // and the screen's pixels.
 
+#include "process.h"
+
 #include <X11/Xlib.h>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,7 +28,7 @@ public:
     const std::string& DisplayName() const { return m_display; }
 
 private:
-    int m_pid = -1;
+    std::unique_ptr<Process> m_process;
     std::string m_display;
 };
 
@@ -92,8 +95,7 @@ public:
     // Asks a window to close the way its frame's close box does.
     void RequestClose(Window window);
 
-    Shot Grab();
-    // Part of the screen only: quicker when a test polls one spot.
+    // Part of the screen: quicker when a test polls one spot.
     Shot Grab(int left, int top, int width, int height);
 
 private:

@@ -10,7 +10,8 @@
 // prints the seed, what was done, and the game's last lines.
 //
 // sway_random_play SEED SECONDS
-#include "child_process.h"
+#include "process.h"
+#include "scratch_directory.h"
 #include "sway_desktop.h"
 #include "wayland_desktop.h"
 
@@ -68,13 +69,9 @@ int main(int argc, char** argv) {
         // A window may have gone in between: sway's refusal is part of the play.
         e2e::CommandOutput(e2e::SwaymsgCommand(*desktop, "-- \"" + command + "\""));
     };
-    char pattern[] = "/tmp/pondrigo-random-play-XXXXXX";
-    if (!mkdtemp(pattern)) {
-        std::perror("mkdtemp");
-        return 2;
-    }
-    const fs::path log = fs::path(pattern) / "stderr";
-    std::unique_ptr<e2e::ChildProcess> game;
+    const e2e::ScratchDirectory directory("random-play");
+    const fs::path log = directory.Path() / "stderr";
+    std::unique_ptr<e2e::Process> game;
     std::map<std::string, int> done;
     int starts = 0;
 
@@ -91,8 +88,8 @@ int main(int argc, char** argv) {
                     return 1;
                 }
             }
-            game = std::make_unique<e2e::ChildProcess>(std::vector<std::string>{PONDRIGO_GAME}, desktop->XDisplay(),
-                                                      desktop->ClientEnvironment(), log.string());
+            game = std::make_unique<e2e::Process>(
+                e2e::Launch{{PONDRIGO_GAME}, desktop->ClientEnvironment(), log, e2e::Logged::ErrorOnly});
             ++starts;
             e2e::WaitForToplevel(*desktop, OptionsTitle, 20000);
             sway("workspace 1");
@@ -166,6 +163,5 @@ int main(int argc, char** argv) {
         std::printf(" %s %d,", what.c_str(), count);
     std::printf("\n");
     game.reset();
-    fs::remove_all(pattern);
     return 0;
 }
