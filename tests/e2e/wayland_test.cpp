@@ -283,27 +283,33 @@ protected:
         return origin;
     }
 
-    // Opens the two-player window from the options window, answering its load boxes as a
-    // player does: turning to each box and pressing Enter.
+    // Answers the load box on screen (the `message`th, counted from 0) as a player does:
+    // turning to it and pressing Enter. The next box may open at once, so this returns once
+    // the game has put this one away.
+    void AnswerLoadBox(int message, int msToCome = 10000) {
+        const auto box = e2e::WaitForToplevel(*m_desktop, BoxTitle, msToCome);
+        ASSERT_TRUE(box.has_value()) << "load box " << message << " did not come";
+        m_desktop->Activate(*box);
+        m_desktop->TapKey(KEY_ENTER);
+        ASSERT_TRUE(e2e::WaitUntil(
+            [&] {
+                const auto boxes = Log().Titled(BoxTitle);
+                return !m_game->Running() ||
+                       std::count_if(boxes.begin(), boxes.end(), [](const auto& w) { return w.destroyed; }) > message;
+            },
+            5000))
+            << "load box " << message << " was not answered";
+        ASSERT_TRUE(m_game->Running()) << "the game ended at load box " << message << ":"
+                                       << Joined(Log().LastLines(15));
+    }
+
+    // Opens the two-player window from the options window, answering its load boxes.
     void OpenTwoPlayer() {
         const auto options = Window(OptionsTitle);
         ASSERT_TRUE(options.has_value());
         m_desktop->Click({options->client.x + e2e::TwoPlayerButton.x, options->client.y + e2e::TwoPlayerButton.y});
-        for (int message = 0; message < e2e::TwoPlayerLoadMessages; ++message) {
-            const auto box = e2e::WaitForToplevel(*m_desktop, BoxTitle, 10000);
-            ASSERT_TRUE(box.has_value()) << "load box " << message << " did not come";
-            m_desktop->Activate(*box);
-            m_desktop->TapKey(KEY_ENTER);
-            // The next box may open at once: wait for the game to have put this one away.
-            ASSERT_TRUE(e2e::WaitUntil(
-                [&] {
-                    const auto boxes = Log().Titled(BoxTitle);
-                    return std::count_if(boxes.begin(), boxes.end(), [](const auto& w) { return w.destroyed; }) >
-                           message;
-                },
-                5000))
-                << "load box " << message << " was not answered";
-        }
+        for (int message = 0; message < e2e::TwoPlayerLoadMessages; ++message)
+            ASSERT_NO_FATAL_FAILURE(AnswerLoadBox(message));
         EXPECT_EQ(Log().Titled(BoxTitle).size(), static_cast<std::size_t>(e2e::TwoPlayerLoadMessages));
         const auto form = e2e::WaitForToplevel(*m_desktop, GameTitle, 10000);
         ASSERT_TRUE(form.has_value()) << "the game window did not open after its load boxes" << Diagnosis();
@@ -480,20 +486,7 @@ TEST_P(OnAWaylandDesktop, AMaximizedOrFullscreenLoadBoxIsAnsweredAndTheGameGoesO
             }
         }
         // The player turns to the box where it now stands and answers it.
-        const auto now = e2e::WaitForToplevel(*m_desktop, BoxTitle, 5000);
-        ASSERT_TRUE(now.has_value()) << "load box " << message << " is gone";
-        m_desktop->Activate(*now);
-        m_desktop->TapKey(KEY_ENTER);
-        ASSERT_TRUE(e2e::WaitUntil(
-            [&] {
-                const auto boxes = Log().Titled(BoxTitle);
-                return !m_game->Running() ||
-                       std::count_if(boxes.begin(), boxes.end(), [](const auto& w) { return w.destroyed; }) > message;
-            },
-            5000))
-            << "load box " << message << " was not answered";
-        ASSERT_TRUE(m_game->Running()) << "the game ended at load box " << message << ":"
-                                       << Joined(Log().LastLines(15));
+        ASSERT_NO_FATAL_FAILURE(AnswerLoadBox(message, 5000));
     }
     EXPECT_EQ(Log().Titled(BoxTitle).size(), static_cast<std::size_t>(e2e::TwoPlayerLoadMessages))
         << "load boxes made anew";
