@@ -319,8 +319,9 @@ int main(int argc, char** argv) {
         if (const int status = RunOnX11(rounds, bus); status != 0)
             return status;
     }
-    // weston by name only: it reuses a closed box's number for the next box at once, so the
-    // boxes the memory and key rows answer cannot be told apart there.
+    // weston by name only: it places the one-player window where it likes, now and then over the
+    // options window's two-player button and the part of its title bar that raises it; the
+    // memory row's click then misses and that round's figure is lost.
     for (const std::string& name : wayland)
         if (((only.empty() || only == "wayland") && name != "weston") || only == name)
             PrintWaylandRows(name, rounds, bus);

@@ -15,7 +15,9 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <memory>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -221,8 +223,114 @@ double FirstFrameMs(e2e::WaylandDesktop& desktop, const std::vector<std::string>
     return ms;
 }
 
-// Answers the load boxes as a player does, turning to each and pressing Enter.
-bool AnswerBoxes(e2e::WaylandDesktop& desktop, int count) {
+// How many message boxes a program has put away, from a protocol log that shows each toplevel
+// made, titled and destroyed: the program's own trace, or weston's log of its clients' requests.
+// weston gives a new box the number of the box just closed, so the boxes on screen cannot be
+// told apart there; the boxes destroyed can be counted.
+class BoxCount {
+public:
+    explicit BoxCount(std::filesystem::path log) : m_log(std::move(log)) {}
+
+    int Closed() {
+        Read();
+        return m_closed;
+    }
+    // Whether the log has shown a toplevel of that title: the log follows the program.
+    bool Titled(const std::string& title) {
+        Read();
+        return m_titles.count(title) > 0;
+    }
+    bool Empty() {
+        Read();
+        return !m_any;
+    }
+
+private:
+    void Read() {
+        // "client 0x..." in weston's log, where every client is logged; objects are numbered per
+        // client.
+        static const std::regex client(R"(client (0x[0-9a-f]+) )");
+        static const std::regex made(R"(xdg_surface@\d+\.get_toplevel\(new id xdg_toplevel@(\d+)\))");
+        static const std::regex titled(R"re(xdg_toplevel@(\d+)\.set_title\("(.*)"\))re");
+        static const std::regex destroyed(R"(xdg_toplevel@(\d+)\.destroy\(\))");
+        for (const std::string& line : m_log.NewLines()) {
+            m_any = true;
+            std::smatch m;
+            std::string who;
+            if (std::regex_search(line, m, client))
+                who = m[1];
+            if (std::regex_search(line, m, made)) {
+                m_titleOf[who + "@" + m[1].str()] = "";
+            } else if (std::regex_search(line, m, titled)) {
+                const auto known = m_titleOf.find(who + "@" + m[1].str());
+                if (known != m_titleOf.end()) {
+                    known->second = m[2];
+                    m_titles.insert(m[2]);
+                }
+            } else if (std::regex_search(line, m, destroyed)) {
+                const auto known = m_titleOf.find(who + "@" + m[1].str());
+                if (known != m_titleOf.end()) {
+                    m_closed += known->second == e2e::BoxTitle;
+                    m_titleOf.erase(known);
+                }
+            }
+        }
+    }
+
+    ProtocolTrace m_log;
+    std::map<std::string, std::string> m_titleOf; // live toplevels by client and number
+    std::set<std::string> m_titles;
+    int m_closed = 0;
+    bool m_any = false;
+};
+
+// Where the boxes a program puts away are counted while it runs: its own trace if it is traced;
+// on weston, untraced, weston's own log of its clients' requests (weston-debug's "proto" stream,
+// which the compositor writes: the program's memory and CPU are not touched); elsewhere nowhere,
+// and a box is told from the next by the compositor's number for it.
+class BoxLog {
+public:
+    BoxLog(e2e::WaylandDesktop& desktop, const std::filesystem::path& trace = {}) {
+        if (!trace.empty()) {
+            m_count.emplace(trace);
+        } else if (desktop.Name() == "weston") {
+            m_dir = e2e::MakeTemporaryDirectory("bench-weston-log");
+            const std::string file = (std::filesystem::path(m_dir) / "proto").string();
+            m_debug = std::make_unique<e2e::ChildProcess>(std::vector<std::string>{"weston-debug", "-o", file, "proto"},
+                                                          "", desktop.ClientEnvironment());
+            m_count.emplace(file);
+            // The stream starts with weston-debug's own requests once it is bound.
+            if (!e2e::WaitUntil([&] { return !m_count->Empty(); }, 5000))
+                throw std::runtime_error("weston's protocol log (weston-debug proto) did not start: is weston-debug "
+                                         "installed (package weston)?");
+        }
+    }
+    ~BoxLog() {
+        m_debug.reset();
+        if (!m_dir.empty())
+            e2e::RemoveTemporaryDirectory(m_dir);
+    }
+    BoxLog(const BoxLog&) = delete;
+    BoxLog& operator=(const BoxLog&) = delete;
+
+    bool Counts() const { return m_count.has_value(); }
+    int Closed() { return m_count ? m_count->Closed() : 0; }
+    // Waits for the log to show a toplevel of that title (at once where there is no log).
+    bool Shows(const std::string& title, int ms) {
+        return !m_count || e2e::WaitUntil([&] { return m_count->Titled(title); }, ms);
+    }
+
+private:
+    std::string m_dir;
+    std::unique_ptr<e2e::ChildProcess> m_debug;
+    std::optional<BoxCount> m_count;
+};
+
+// Answers the load boxes as a player does, turning to each and pressing Enter, and waits for
+// each to be put away before the next: by the count of boxes destroyed where there is a log, by
+// the compositor's number for the box elsewhere.
+bool AnswerBoxes(e2e::WaylandDesktop& desktop, int count, BoxLog& log) {
+    const int closedBefore = log.Closed();
     for (int i = 0; i < count; ++i) {
         const auto box = e2e::WaitForToplevel(desktop, e2e::BoxTitle, 10000);
         if (!box)
@@ -231,6 +339,8 @@ bool AnswerBoxes(e2e::WaylandDesktop& desktop, int count) {
         desktop.TapKey(KEY_ENTER);
         if (!e2e::WaitUntil(
                 [&] {
+                    if (log.Counts())
+                        return log.Closed() > closedBefore + i;
                     const auto now = e2e::ToplevelsTitled(desktop, e2e::BoxTitle);
                     return now.empty() || now[0].id != box->id;
                 },
@@ -246,12 +356,12 @@ void Click(e2e::WaylandDesktop& desktop, const e2e::Toplevel& window, e2e::Point
 }
 
 // Opens a mode's window from the options window, its load boxes answered.
-bool OpenMode(e2e::WaylandDesktop& desktop, bool twoPlayer) {
+bool OpenMode(e2e::WaylandDesktop& desktop, bool twoPlayer, BoxLog& log) {
     const auto options = e2e::WaitForToplevel(desktop, e2e::OptionsTitle, 10000);
-    if (!options)
+    if (!options || !log.Shows(e2e::OptionsTitle, 5000))
         return false;
     Click(desktop, *options, twoPlayer ? e2e::TwoPlayerButton : e2e::OnePlayerButton);
-    return AnswerBoxes(desktop, twoPlayer ? e2e::TwoPlayerLoadMessages : e2e::OnePlayerLoadMessages) &&
+    return AnswerBoxes(desktop, twoPlayer ? e2e::TwoPlayerLoadMessages : e2e::OnePlayerLoadMessages, log) &&
            e2e::WaitForToplevel(desktop, e2e::GameTitle, 10000).has_value();
 }
 
@@ -260,20 +370,23 @@ double GamePeakMib(e2e::WaylandDesktop& desktop, const std::vector<std::string>&
                    std::string& failure) {
     double mib = -1;
     {
+        BoxLog log(desktop);
         e2e::ChildProcess running(game, desktop.XDisplay(), OnBus(desktop, bus));
         const auto options = e2e::WaitForToplevel(desktop, e2e::OptionsTitle, 10000);
         if (!options) {
             failure = "the options window did not open";
+        } else if (!log.Shows(e2e::OptionsTitle, 5000)) {
+            failure = "the options window is not in weston's protocol log";
         } else {
             Click(desktop, *options, e2e::OnePlayerButton);
-            if (!AnswerBoxes(desktop, e2e::OnePlayerLoadMessages)) {
+            if (!AnswerBoxes(desktop, e2e::OnePlayerLoadMessages, log)) {
                 failure = "the one-player load boxes were not answered";
             } else if (!e2e::WaitForToplevel(desktop, e2e::GameTitle, 10000)) {
                 failure = "the one-player window did not open";
             } else {
                 // The one-player window may open over the options window; the click raises it again.
                 Click(desktop, *options, e2e::TwoPlayerButton);
-                if (!AnswerBoxes(desktop, e2e::TwoPlayerLoadMessages))
+                if (!AnswerBoxes(desktop, e2e::TwoPlayerLoadMessages, log))
                     failure = "the two-player load boxes were not answered";
                 // Three windows: KWin tells apart two of one title by adding " <2>" to the second.
                 else if (!e2e::WaitUntil([&] { return desktop.Toplevels().size() == 3; }, 10000))
@@ -293,9 +406,10 @@ double FloorPeakMib(e2e::WaylandDesktop& desktop, const std::vector<std::string>
                     bool box, const e2e::SessionBus& bus) {
     double mib = -1;
     {
+        BoxLog log(desktop);
         e2e::ChildProcess running(floor, desktop.XDisplay(), OnBus(desktop, bus));
         if (e2e::WaitUntil([&] { return e2e::ToplevelsTitled(desktop, "Floor").size() == windows; }, 10000) &&
-            (!box || AnswerBoxes(desktop, 1))) {
+            log.Shows("Floor", 5000) && (!box || AnswerBoxes(desktop, 1, log))) {
             e2e::Sleep(300);
             mib = PeakRssKib(running.Pid()) / 1024.0;
         }
@@ -316,7 +430,8 @@ std::vector<double> KeyToPixels(e2e::WaylandDesktop& desktop, const std::vector<
         const std::filesystem::path file = std::filesystem::path(dir) / "stderr";
         e2e::ChildProcess running(game, desktop.XDisplay(), OnBus(desktop, bus, true), file.string());
         ProtocolTrace trace(file);
-        if (!OpenMode(desktop, true)) {
+        BoxLog log(desktop, file);
+        if (!OpenMode(desktop, true, log)) {
             failure = "the two-player window did not open";
         } else {
             // The game window's surface: the one whose toplevel took the game's title last.
@@ -396,8 +511,13 @@ double MatchCpuSeconds(e2e::WaylandDesktop& desktop, const std::vector<std::stri
                        const e2e::SessionBus& bus) {
     double seconds = -1;
     {
+        // weston's log only while the boxes are answered, off during the match.
+        std::optional<BoxLog> log;
+        log.emplace(desktop);
         e2e::ChildProcess running(game, desktop.XDisplay(), OnBus(desktop, bus));
-        if (OpenMode(desktop, twoPlayer)) {
+        const bool open = OpenMode(desktop, twoPlayer, *log);
+        log.reset();
+        if (open) {
             e2e::Sleep(300);
             const double before = CpuSeconds(running.Pid());
             e2e::Sleep(10000);
