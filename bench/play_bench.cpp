@@ -18,9 +18,9 @@
 // Run: build/default/bench/play_bench [rounds] [x11|wayland|sway|weston|KWin|mutter]
 //      (41 rounds, X11, sway, KWin and mutter unless told; weston by name only)
 #include "process_figures.h"
-#include "session_bus.h"
+#include "bus.h"
 #include "wayland_rows.h"
-#include "child_process.h"
+#include "process.h"
 #include "player.h"
 #include "sprites.h"
 #include "x_session.h"
@@ -97,8 +97,8 @@ struct Program {
 };
 
 // Started as a desktop starts a program: on the session's bus and in its runtime directory.
-e2e::ChildProcess::Environment OnBus(const e2e::SessionBus& bus) {
-    return {{"DBUS_SESSION_BUS_ADDRESS", bus.Address()}};
+e2e::Environment OnBus(const std::string& display, const e2e::Bus& bus) {
+    return e2e::With(e2e::OnXDisplay(display), {{"DBUS_SESSION_BUS_ADDRESS", bus.Address()}});
 }
 
 struct Startup {
@@ -108,7 +108,7 @@ struct Startup {
 struct Session {
     e2e::XSession& x;
     const std::string& display;
-    const e2e::SessionBus& bus;
+    const e2e::Bus& bus;
     int damageEvents;
 };
 
@@ -125,7 +125,7 @@ Startup MeasureStartup(Session& s, const Program& program) {
     Window mapped = 0;
     const auto start = Clock::now();
     {
-        e2e::ChildProcess running(program.CommandLine(), s.display, OnBus(s.bus));
+        e2e::Process running({program.CommandLine(), OnBus(s.display, s.bus)});
         while (result.frameMs < 0 && Ms(Clock::now() - start) < 10000) {
             if (!XPending(d)) {
                 pollfd fd{ConnectionNumber(d), POLLIN, 0};
@@ -169,7 +169,7 @@ Window OpenOnePlayer(e2e::XSession& x, Window options) {
 
 // The game with both game windows open and their load messages answered.
 double GamePeakMib(Session& s) {
-    e2e::ChildProcess game(PONDRIGO_GAME, s.display, OnBus(s.bus));
+    e2e::Process game({{PONDRIGO_GAME}, OnBus(s.display, s.bus)});
     double mib = -1;
     const auto options = s.x.WaitForWindows(e2e::OptionsTitle, 1, 10000);
     if (!options.empty()) {
@@ -189,7 +189,7 @@ double GamePeakMib(Session& s) {
 }
 
 double FloorPeakMib(Session& s, const char* mode, std::size_t windows, bool box) {
-    e2e::ChildProcess floor(std::vector<std::string>{FLOOR_WINDOW, mode}, s.display, OnBus(s.bus));
+    e2e::Process floor({{FLOOR_WINDOW, mode}, OnBus(s.display, s.bus)});
     if (s.x.WaitForWindows("Floor", windows, 10000).size() != windows)
         return -1;
     if (box && !e2e::AnswerMessageBox(s.x))
@@ -205,7 +205,7 @@ bool CarAt(e2e::XSession& x, const e2e::Sprite& car, Point at) {
 // In the two-player window the red car steps left and right, one key release at a time.
 std::vector<double> KeyToPixels(Session& s) {
     const e2e::Sprite red = e2e::LoadSprite(std::string(PONDRIGO_SOURCE_DIR) + "/windows/pictures/red_car.gif");
-    e2e::ChildProcess game(PONDRIGO_GAME, s.display, OnBus(s.bus));
+    e2e::Process game({{PONDRIGO_GAME}, OnBus(s.display, s.bus)});
     std::vector<double> times;
     const auto options = s.x.WaitForWindows(e2e::OptionsTitle, 1, 10000);
     if (options.empty())
@@ -236,7 +236,7 @@ std::vector<double> KeyToPixels(Session& s) {
 
 // CPU seconds over 10 s of a match with no keys, at the pace the game sets itself.
 double MatchCpuSeconds(Session& s, bool twoPlayer) {
-    e2e::ChildProcess game(PONDRIGO_GAME, s.display, OnBus(s.bus));
+    e2e::Process game({{PONDRIGO_GAME}, OnBus(s.display, s.bus)});
     const auto options = s.x.WaitForWindows(e2e::OptionsTitle, 1, 10000);
     if (options.empty())
         return -1;
@@ -265,7 +265,7 @@ void PrintTableHead() {
                 std::string(20, '-').c_str());
 }
 
-void PrintWaylandRows(const std::string& name, int rounds, const e2e::SessionBus& bus) {
+void PrintWaylandRows(const std::string& name, int rounds, const e2e::Bus& bus) {
     constexpr int MemoryRounds = 5;
     const std::vector<std::string> programs[3] = {{PONDRIGO_GAME}, {FLOOR_WINDOW, "start"}, {FLOOR_WINDOW, "bare"}};
     const bench::WaylandFigures w = bench::MeasureOnWayland(name, programs, rounds, MemoryRounds, bus);
@@ -300,7 +300,7 @@ std::string LoadAverage() {
     return one + " " + five + " " + fifteen;
 }
 
-int RunOnX11(int rounds, const e2e::SessionBus& bus);
+int RunOnX11(int rounds, const e2e::Bus& bus);
 
 } // namespace
 
@@ -314,7 +314,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::printf("Load average at the start (1, 5, 15 min): %s\n", LoadAverage().c_str());
-    e2e::SessionBus bus;
+    e2e::Bus bus;
     if (only.empty() || only == "x11") {
         if (const int status = RunOnX11(rounds, bus); status != 0)
             return status;
@@ -331,7 +331,7 @@ int main(int argc, char** argv) {
 
 namespace {
 
-int RunOnX11(int rounds, const e2e::SessionBus& bus) {
+int RunOnX11(int rounds, const e2e::Bus& bus) {
 
     std::vector<double> loops;
     for (int i = 0; i < 21; ++i) {
@@ -399,8 +399,8 @@ int RunOnX11(int rounds, const e2e::SessionBus& bus) {
     x.WaitForWindows(e2e::OptionsTitle, 0, 3000);
     double fairCpu = -1, bareCpu = -1;
     {
-        e2e::ChildProcess fairIdle(std::vector<std::string>{FLOOR_WINDOW, "start"}, s.display, OnBus(bus));
-        e2e::ChildProcess bareIdle(std::vector<std::string>{FLOOR_WINDOW, "bare"}, s.display, OnBus(bus));
+        e2e::Process fairIdle({{FLOOR_WINDOW, "start"}, OnBus(s.display, bus)});
+        e2e::Process bareIdle({{FLOOR_WINDOW, "bare"}, OnBus(s.display, bus)});
         x.WaitForWindows("Floor", 2, 10000);
         e2e::Sleep(300);
         const double fairBefore = bench::CpuSeconds(fairIdle.Pid());

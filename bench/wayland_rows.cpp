@@ -2,11 +2,11 @@
 
 #include "process_figures.h"
 
-#include "child_process.h"
+#include "process.h"
+#include "scratch_directory.h"
 #include "player.h"
 #include "sprites.h"
 #include "sway_desktop.h"
-#include "temporary_directory.h"
 
 #include <chrono>
 #include <csignal>
@@ -22,6 +22,7 @@
 #include <stdexcept>
 
 #include <linux/input-event-codes.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,22 +42,15 @@ class WindowEvents {
 public:
     explicit WindowEvents(const e2e::WaylandDesktop& sway) {
         int fds[2];
-        if (pipe(fds) != 0)
+        if (pipe2(fds, O_CLOEXEC) != 0)
             throw std::runtime_error("pipe failed");
-        m_pid = fork();
-        if (m_pid < 0)
-            throw std::runtime_error("fork failed");
-        if (m_pid == 0) {
-            dup2(fds[1], STDOUT_FILENO);
-            close(fds[0]);
-            close(fds[1]);
-            const std::string command =
-                "exec " + e2e::SwaymsgCommand(sway, "-r -m -t subscribe '[\"window\", \"tick\"]'");
-            execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
         m_fd = fds[0];
+        // The events are read the moment they come, not from a log file polled.
+        const std::string command = "exec " +
+                                    e2e::SwaymsgCommand(sway, "-r -m -t subscribe '[\"window\", \"tick\"]'") +
+                                    " >&" + std::to_string(fds[1]);
+        m_swaymsg = std::make_unique<e2e::Process>(e2e::Launch{{"sh", "-c", command}, {}, {}, {}, fds[1]});
+        close(fds[1]);
         // Subscribed once sway has sent the tick event it sends every new subscriber.
         if (!ReadUntil([](const std::string& text) { return text.find("\"first\": true") != std::string::npos; },
                        5000))
@@ -64,12 +58,8 @@ public:
         m_text.clear();
     }
     ~WindowEvents() {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-        }
-        if (m_fd >= 0)
-            close(m_fd);
+        m_swaymsg.reset();
+        close(m_fd);
     }
     // Waits up to `ms` for a window of process `pid` to map: sway maps a window when its first
     // frame is committed.
@@ -98,14 +88,13 @@ private:
         return true;
     }
 
-    int m_pid = -1;
+    std::unique_ptr<e2e::Process> m_swaymsg;
     int m_fd = -1;
     std::string m_text;
 };
 
 
-e2e::ChildProcess::Environment OnBus(const e2e::WaylandDesktop& desktop, const e2e::SessionBus& bus,
-                                     bool traced = false) {
+e2e::Environment OnBus(const e2e::WaylandDesktop& desktop, const e2e::Bus& bus, bool traced = false) {
     auto environment = desktop.ClientEnvironment();
     environment.emplace_back("DBUS_SESSION_BUS_ADDRESS", bus.Address());
     if (traced)
@@ -190,22 +179,21 @@ private:
 // maps a window with its first committed frame and says so at once); elsewhere the program's
 // own commit of its first buffer, from its protocol trace.
 double FirstFrameMs(e2e::WaylandDesktop& desktop, const std::vector<std::string>& program,
-                    const e2e::SessionBus& bus) {
+                    const e2e::Bus& bus) {
     double ms = -1;
     if (desktop.Name() == "sway") {
         WindowEvents events(desktop);
         const auto start = Clock::now();
-        e2e::ChildProcess running(program, "", OnBus(desktop, bus));
+        e2e::Process running({program, OnBus(desktop, bus)});
         if (events.WaitForNewWindowOf(running.Pid(), 10000))
             ms = Ms(Clock::now() - start);
     } else {
-        const std::string dir = e2e::MakeTemporaryDirectory("bench-trace");
+        const e2e::ScratchDirectory dir("bench-trace");
         {
-            ProtocolTrace trace(std::filesystem::path(dir) / "stderr");
+            ProtocolTrace trace(dir.Path() / "stderr");
             FrameWatch frame;
             const double start = TraceStampNow();
-            e2e::ChildProcess running(program, desktop.XDisplay(), OnBus(desktop, bus, true),
-                                      (std::filesystem::path(dir) / "stderr").string());
+            e2e::Process running({program, OnBus(desktop, bus, true), dir.Path() / "stderr", e2e::Logged::ErrorOnly});
             e2e::WaitUntil(
                 [&] {
                     for (const std::string& line : trace.NewLines())
@@ -217,7 +205,6 @@ double FirstFrameMs(e2e::WaylandDesktop& desktop, const std::vector<std::string>
                 },
                 10000);
         }
-        e2e::RemoveTemporaryDirectory(dir);
     }
     e2e::WaitUntil([&] { return desktop.Toplevels().empty(); }, 5000);
     return ms;
@@ -294,10 +281,10 @@ public:
         if (!trace.empty()) {
             m_count.emplace(trace);
         } else if (desktop.Name() == "weston") {
-            m_dir = e2e::MakeTemporaryDirectory("bench-weston-log");
-            const std::string file = (std::filesystem::path(m_dir) / "proto").string();
-            m_debug = std::make_unique<e2e::ChildProcess>(std::vector<std::string>{"weston-debug", "-o", file, "proto"},
-                                                          "", desktop.ClientEnvironment());
+            m_dir = std::make_unique<e2e::ScratchDirectory>("bench-weston-log");
+            const std::string file = (m_dir->Path() / "proto").string();
+            m_debug = std::make_unique<e2e::Process>(
+                e2e::Launch{{"weston-debug", "-o", file, "proto"}, desktop.ClientEnvironment()});
             m_count.emplace(file);
             // The stream starts with weston-debug's own requests once it is bound.
             if (!e2e::WaitUntil([&] { return !m_count->Empty(); }, 5000))
@@ -307,8 +294,7 @@ public:
     }
     ~BoxLog() {
         m_debug.reset();
-        if (!m_dir.empty())
-            e2e::RemoveTemporaryDirectory(m_dir);
+        m_dir.reset();
     }
     BoxLog(const BoxLog&) = delete;
     BoxLog& operator=(const BoxLog&) = delete;
@@ -321,8 +307,8 @@ public:
     }
 
 private:
-    std::string m_dir;
-    std::unique_ptr<e2e::ChildProcess> m_debug;
+    std::unique_ptr<e2e::ScratchDirectory> m_dir;
+    std::unique_ptr<e2e::Process> m_debug;
     std::optional<BoxCount> m_count;
 };
 
@@ -366,12 +352,12 @@ bool OpenMode(e2e::WaylandDesktop& desktop, bool twoPlayer, BoxLog& log) {
 }
 
 // The game with both game windows open and their five load boxes answered; -1 and why if not.
-double GamePeakMib(e2e::WaylandDesktop& desktop, const std::vector<std::string>& game, const e2e::SessionBus& bus,
+double GamePeakMib(e2e::WaylandDesktop& desktop, const std::vector<std::string>& game, const e2e::Bus& bus,
                    std::string& failure) {
     double mib = -1;
     {
         BoxLog log(desktop);
-        e2e::ChildProcess running(game, desktop.XDisplay(), OnBus(desktop, bus));
+        e2e::Process running({game, OnBus(desktop, bus)});
         const auto options = e2e::WaitForToplevel(desktop, e2e::OptionsTitle, 10000);
         if (!options) {
             failure = "the options window did not open";
@@ -403,11 +389,11 @@ double GamePeakMib(e2e::WaylandDesktop& desktop, const std::vector<std::string>&
 }
 
 double FloorPeakMib(e2e::WaylandDesktop& desktop, const std::vector<std::string>& floor, std::size_t windows,
-                    bool box, const e2e::SessionBus& bus) {
+                    bool box, const e2e::Bus& bus) {
     double mib = -1;
     {
         BoxLog log(desktop);
-        e2e::ChildProcess running(floor, desktop.XDisplay(), OnBus(desktop, bus));
+        e2e::Process running({floor, OnBus(desktop, bus)});
         if (e2e::WaitUntil([&] { return e2e::ToplevelsTitled(desktop, "Floor").size() == windows; }, 10000) &&
             log.Shows("Floor", 5000) && (!box || AnswerBoxes(desktop, 1, log))) {
             e2e::Sleep(300);
@@ -423,12 +409,12 @@ double FloorPeakMib(e2e::WaylandDesktop& desktop, const std::vector<std::string>
 // release (its protocol trace shows both); the screen is checked to show the car where the
 // last step put it.
 std::vector<double> KeyToPixels(e2e::WaylandDesktop& desktop, const std::vector<std::string>& game,
-                                const e2e::SessionBus& bus, std::string& failure) {
+                                const e2e::Bus& bus, std::string& failure) {
     std::vector<double> times;
-    const std::string dir = e2e::MakeTemporaryDirectory("bench-keys");
     {
-        const std::filesystem::path file = std::filesystem::path(dir) / "stderr";
-        e2e::ChildProcess running(game, desktop.XDisplay(), OnBus(desktop, bus, true), file.string());
+        const e2e::ScratchDirectory dir("bench-keys");
+        const std::filesystem::path file = dir.Path() / "stderr";
+        e2e::Process running({game, OnBus(desktop, bus, true), file, e2e::Logged::ErrorOnly});
         ProtocolTrace trace(file);
         BoxLog log(desktop, file);
         if (!OpenMode(desktop, true, log)) {
@@ -499,7 +485,6 @@ std::vector<double> KeyToPixels(e2e::WaylandDesktop& desktop, const std::vector<
             }
         }
     }
-    e2e::RemoveTemporaryDirectory(dir);
     e2e::WaitUntil([&] { return desktop.Toplevels().empty(); }, 5000);
     if (!failure.empty())
         times.clear();
@@ -508,13 +493,13 @@ std::vector<double> KeyToPixels(e2e::WaylandDesktop& desktop, const std::vector<
 
 // CPU seconds over 10 s of a match with no keys, at the pace the game sets itself.
 double MatchCpuSeconds(e2e::WaylandDesktop& desktop, const std::vector<std::string>& game, bool twoPlayer,
-                       const e2e::SessionBus& bus) {
+                       const e2e::Bus& bus) {
     double seconds = -1;
     {
         // weston's log only while the boxes are answered, off during the match.
         std::optional<BoxLog> log;
         log.emplace(desktop);
-        e2e::ChildProcess running(game, desktop.XDisplay(), OnBus(desktop, bus));
+        e2e::Process running({game, OnBus(desktop, bus)});
         const bool open = OpenMode(desktop, twoPlayer, *log);
         log.reset();
         if (open) {
@@ -543,7 +528,7 @@ std::unique_ptr<e2e::WaylandDesktop> Start(const std::string& name) {
 } // namespace
 
 WaylandFigures MeasureOnWayland(const std::string& name, const std::vector<std::string> (&programs)[3], int rounds,
-                                int memoryRounds, const e2e::SessionBus& bus) {
+                                int memoryRounds, const e2e::Bus& bus) {
     WaylandFigures figures;
     figures.firstFrameHow = name == "sway" ? "sway maps the window" : "the program commits its first buffer";
     try {
@@ -571,8 +556,8 @@ WaylandFigures MeasureOnWayland(const std::string& name, const std::vector<std::
         figures.twoPlayerCpu = MatchCpuSeconds(*desktop, programs[0], true, bus);
         figures.onePlayerCpu = MatchCpuSeconds(*desktop, programs[0], false, bus);
         {
-            e2e::ChildProcess fair(programs[1], desktop->XDisplay(), OnBus(*desktop, bus));
-            e2e::ChildProcess bare(programs[2], desktop->XDisplay(), OnBus(*desktop, bus));
+            e2e::Process fair({programs[1], OnBus(*desktop, bus)});
+            e2e::Process bare({programs[2], OnBus(*desktop, bus)});
             if (e2e::WaitUntil([&] { return e2e::ToplevelsTitled(*desktop, "Floor").size() == 2; }, 10000)) {
                 e2e::Sleep(300);
                 const double fairBefore = CpuSeconds(fair.Pid()), bareBefore = CpuSeconds(bare.Pid());

@@ -4,7 +4,7 @@
 // same floors: start-up to the first frame, peak memory with the game's windows open, key
 // release to the frame that shows the car moved, and CPU over 10 s of a match.
 
-#include "session_bus.h"
+#include "bus.h"
 
 #include <string>
 #include <vector>
@@ -27,6 +27,6 @@ struct WaylandFigures {
 // `desktop` is "sway", "weston", "KWin" or "mutter"; `programs` are the three command lines,
 // in the order of the figures.
 WaylandFigures MeasureOnWayland(const std::string& desktop, const std::vector<std::string> (&programs)[3], int rounds,
-                                int memoryRounds, const e2e::SessionBus& bus);
+                                int memoryRounds, const e2e::Bus& bus);
 
 } // namespace bench

@@ -1,5 +1,4 @@
 #include "scratch_directory.h"
-#include "temporary_directory.h"
 
 #include <cstdlib>
 #include <stdexcept>
@@ -18,27 +17,13 @@ std::filesystem::path MakeDirectory(const std::string& prefix) {
     return name.data();
 }
 
-void RemoveDirectory(const std::filesystem::path& path) {
-    if (path.empty())
-        return;
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
-
 } // namespace
 
 ScratchDirectory::ScratchDirectory(const std::string& prefix) : m_path(MakeDirectory(prefix)) {}
 
 ScratchDirectory::~ScratchDirectory() {
-    RemoveDirectory(m_path);
-}
-
-std::string MakeTemporaryDirectory(const std::string& what) {
-    return MakeDirectory(what).string();
-}
-
-void RemoveTemporaryDirectory(const std::string& path) {
-    RemoveDirectory(path);
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
 }
 
 } // namespace e2e
