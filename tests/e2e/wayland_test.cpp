@@ -18,6 +18,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <memory>
@@ -84,7 +85,8 @@ struct ProtocolLog {
         return {lines.end() - static_cast<std::ptrdiff_t>(std::min(count, lines.size())), lines.end()};
     }
 
-    static ProtocolLog Read(const fs::path& file) {
+    // Takes the log's next line.
+    void Feed(const std::string& line) {
         static const std::regex created(R"(-> xdg_surface@\d+\.get_toplevel\(new id xdg_toplevel@(\d+)\))");
         static const std::regex titled(R"re(-> xdg_toplevel@(\d+)\.set_title\("(.*)"\))re");
         static const std::regex appId(R"re(-> xdg_toplevel@(\d+)\.set_app_id\("(.*)"\))re");
@@ -96,62 +98,53 @@ struct ProtocolLog {
         static const std::regex role(R"(-> xdg_wm_base@\d+\.get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\))");
         static const std::regex toplevelOf(R"(-> xdg_surface@(\d+)\.get_toplevel\()");
         static const std::regex activate(R"re(-> xdg_activation_v1@\d+\.activate\(".*", wl_surface@(\d+)\))re");
-        ProtocolLog log;
-        std::map<std::string, std::size_t> live; // object id -> index in toplevels
-        std::map<std::string, std::string> surfaceOf; // xdg_surface id -> wl_surface id
-        std::map<std::string, std::size_t> onSurface; // wl_surface id -> index in toplevels
-        std::map<std::string, std::size_t> ofRole;    // xdg_surface id -> index in toplevels
         static const std::regex keyReleased(R"(\] wl_keyboard@\d+\.key\(\d+, \d+, (\d+), 0\))");
         static const std::regex surfaceConfigured(R"(\] xdg_surface@(\d+)\.configure\((\d+)\))");
         static const std::regex acked(R"(-> xdg_surface@(\d+)\.ack_configure\((\d+)\))");
         static const std::regex surfaceDestroyed(R"(-> xdg_surface@(\d+)\.destroy\(\))");
         static const std::regex geometry(R"(-> xdg_surface@(\d+)\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\))");
-        std::ifstream in(file);
         std::smatch m;
-        for (std::string line; std::getline(in, line);) {
-            log.lines.push_back(line);
-            if (!std::regex_search(line, trace)) {
-                if (!line.empty())
-                    log.otherLines.push_back(line);
-            } else if (std::regex_search(line, m, keyReleased)) {
-                log.keyReleases.emplace_back(log.lines.size() - 1, std::stoi(m[1]));
-            } else if (std::regex_search(line, m, surfaceConfigured)) {
-                log.surfaces[m[1]].configures.emplace_back(log.lines.size() - 1, m[2]);
-            } else if (std::regex_search(line, m, acked)) {
-                log.surfaces[m[1]].acked.insert(m[2]);
-            } else if (std::regex_search(line, m, surfaceDestroyed)) {
-                log.surfaces[m[1]].destroyed = true;
-            } else if (std::regex_search(line, m, created)) {
-                live[m[1]] = log.toplevels.size();
-                std::smatch of;
-                if (std::regex_search(line, of, toplevelOf)) {
-                    ofRole[of[1]] = log.toplevels.size();
-                    if (surfaceOf.count(of[1]))
-                        onSurface[surfaceOf[of[1]]] = log.toplevels.size();
-                }
-                log.toplevels.push_back({});
-            } else if (std::regex_search(line, m, geometry) && ofRole.count(m[1])) {
-                log.toplevels[ofRole[m[1]]].geometries.emplace_back(std::stoi(m[2]), std::stoi(m[3]));
-            } else if (std::regex_search(line, m, role)) {
-                surfaceOf[m[1]] = m[2];
-            } else if (std::regex_search(line, m, activate) && onSurface.count(m[1])) {
-                ++log.toplevels[onSurface[m[1]]].activationRequests;
-            } else if (std::regex_search(line, m, titled) && live.count(m[1])) {
-                log.toplevels[live[m[1]]].title = m[2];
-            } else if (std::regex_search(line, m, appId) && live.count(m[1])) {
-                log.toplevels[live[m[1]]].appId = m[2];
-            } else if (std::regex_search(line, m, configured) && live.count(m[1])) {
-                log.toplevels[live[m[1]]].configures.emplace_back(std::stoi(m[2]), std::stoi(m[3]));
-            } else if (std::regex_search(line, m, destroyed) && live.count(m[1])) {
-                log.toplevels[live[m[1]]].destroyed = true;
-                live.erase(m[1]);
-            } else if (std::regex_search(line, m, keymap)) {
-                log.keymapSizes.push_back(std::stoi(m[1]));
-            } else if (std::regex_search(line, m, modifiers)) {
-                log.keyboardGroups.push_back(std::stoi(m[1]));
+        lines.push_back(line);
+        if (!std::regex_search(line, trace)) {
+            if (!line.empty())
+                otherLines.push_back(line);
+        } else if (std::regex_search(line, m, keyReleased)) {
+            keyReleases.emplace_back(lines.size() - 1, std::stoi(m[1]));
+        } else if (std::regex_search(line, m, surfaceConfigured)) {
+            surfaces[m[1]].configures.emplace_back(lines.size() - 1, m[2]);
+        } else if (std::regex_search(line, m, acked)) {
+            surfaces[m[1]].acked.insert(m[2]);
+        } else if (std::regex_search(line, m, surfaceDestroyed)) {
+            surfaces[m[1]].destroyed = true;
+        } else if (std::regex_search(line, m, created)) {
+            m_live[m[1]] = toplevels.size();
+            std::smatch of;
+            if (std::regex_search(line, of, toplevelOf)) {
+                m_ofRole[of[1]] = toplevels.size();
+                if (m_surfaceOf.count(of[1]))
+                    m_onSurface[m_surfaceOf[of[1]]] = toplevels.size();
             }
+            toplevels.push_back({});
+        } else if (std::regex_search(line, m, geometry) && m_ofRole.count(m[1])) {
+            toplevels[m_ofRole[m[1]]].geometries.emplace_back(std::stoi(m[2]), std::stoi(m[3]));
+        } else if (std::regex_search(line, m, role)) {
+            m_surfaceOf[m[1]] = m[2];
+        } else if (std::regex_search(line, m, activate) && m_onSurface.count(m[1])) {
+            ++toplevels[m_onSurface[m[1]]].activationRequests;
+        } else if (std::regex_search(line, m, titled) && m_live.count(m[1])) {
+            toplevels[m_live[m[1]]].title = m[2];
+        } else if (std::regex_search(line, m, appId) && m_live.count(m[1])) {
+            toplevels[m_live[m[1]]].appId = m[2];
+        } else if (std::regex_search(line, m, configured) && m_live.count(m[1])) {
+            toplevels[m_live[m[1]]].configures.emplace_back(std::stoi(m[2]), std::stoi(m[3]));
+        } else if (std::regex_search(line, m, destroyed) && m_live.count(m[1])) {
+            toplevels[m_live[m[1]]].destroyed = true;
+            m_live.erase(m[1]);
+        } else if (std::regex_search(line, m, keymap)) {
+            keymapSizes.push_back(std::stoi(m[1]));
+        } else if (std::regex_search(line, m, modifiers)) {
+            keyboardGroups.push_back(std::stoi(m[1]));
         }
-        return log;
     }
 
     std::vector<Window> Titled(const std::string& title) const {
@@ -168,6 +161,39 @@ struct ProtocolLog {
                      [](const std::string& line) { return std::regex_search(line, about); });
         return found;
     }
+
+private:
+    std::map<std::string, std::size_t> m_live;         // xdg_toplevel id -> index in toplevels
+    std::map<std::string, std::string> m_surfaceOf;    // xdg_surface id -> wl_surface id
+    std::map<std::string, std::size_t> m_onSurface;    // wl_surface id -> index in toplevels
+    std::map<std::string, std::size_t> m_ofRole;       // xdg_surface id -> index in toplevels
+};
+
+// The game's protocol log read as it grows: each Read() takes only the whole lines written
+// since the last, so a test that polls it often reads each line once.
+class GrowingLog {
+public:
+    explicit GrowingLog(fs::path file) : m_file(std::move(file)) {}
+
+    const ProtocolLog& Read() {
+        std::ifstream in(m_file, std::ios::binary);
+        if (in && in.seekg(static_cast<std::streamoff>(m_offset))) {
+            const std::string added{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            m_offset += added.size();
+            m_partial += added;
+        }
+        std::size_t from = 0;
+        for (std::size_t end; (end = m_partial.find('\n', from)) != std::string::npos; from = end + 1)
+            m_log.Feed(m_partial.substr(from, end - from));
+        m_partial.erase(0, from);
+        return m_log;
+    }
+
+private:
+    fs::path m_file;
+    std::size_t m_offset = 0;
+    std::string m_partial; // a line still being written
+    ProtocolLog m_log;
 };
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -184,6 +210,7 @@ protected:
         ASSERT_NO_THROW(m_desktop = desktop.start()) << desktop.name << " could not be started";
         m_logDir = std::make_unique<e2e::ScratchDirectory>("wayland-log");
         m_log = m_logDir->Path() / "stderr";
+        m_reader = std::make_unique<GrowingLog>(m_log);
         m_game = std::make_unique<e2e::Process>(
             e2e::Launch{{PONDRIGO_GAME}, e2e::With(m_desktop->ClientEnvironment(), {{"WAYLAND_DEBUG", "client"}}),
                         m_log, e2e::Logged::ErrorOnly});
@@ -198,7 +225,7 @@ protected:
         m_logDir.reset();
     }
 
-    ProtocolLog Log() const { return ProtocolLog::Read(m_log); }
+    const ProtocolLog& Log() { return m_reader->Read(); }
     // What a failure message needs to tell a fault of the game from one of the desktop: the
     // windows on screen, whether the game still runs, and the last it said.
     std::string Diagnosis() {
@@ -240,7 +267,7 @@ protected:
         std::string waitingFor = "the Shift key never reached the game";
         const bool taken = e2e::WaitUntil(
             [&] {
-                const ProtocolLog log = Log();
+                const ProtocolLog& log = Log();
                 const auto release =
                     std::find_if(log.keyReleases.begin() + static_cast<std::ptrdiff_t>(releasesBefore),
                                  log.keyReleases.end(), [](const auto& r) { return r.second == KEY_LEFTSHIFT; });
@@ -328,6 +355,7 @@ protected:
     std::unique_ptr<e2e::Process> m_game;
     std::unique_ptr<e2e::ScratchDirectory> m_logDir;
     fs::path m_log;
+    std::unique_ptr<GrowingLog> m_reader;
 };
 
 class OnAWaylandDesktop : public WaylandPlay, public ::testing::TestWithParam<Desktop> {
@@ -364,7 +392,7 @@ const KeyStep KeySteps[] = {
 // every window the game makes gives the entry's, the options window, the load boxes and the match.
 TEST_P(OnAWaylandDesktop, EveryWindowGivesItsDesktopEntrysAppId) {
     ASSERT_NO_FATAL_FAILURE(OpenTwoPlayer());
-    const ProtocolLog log = Log();
+    const ProtocolLog& log = Log();
     ASSERT_EQ(log.toplevels.size(), 2u + e2e::TwoPlayerLoadMessages);
     for (const auto& window : log.toplevels)
         EXPECT_EQ(window.appId, PONDRIGO_APP_ID) << window.title;
@@ -391,7 +419,7 @@ TEST_P(OnAWaylandDesktop, TheLoadBoxesAreAnsweredAndTheCarsMoveByTheirKeysUnderE
             // that the keymap's second layout is the one in use now.
             EXPECT_TRUE(e2e::WaitUntil(
                 [&] {
-                    const ProtocolLog log = Log();
+                    const ProtocolLog& log = Log();
                     const auto& sizes = log.keymapSizes;
                     return (sizes.size() > keymapsBefore && sizes.back() != sizes.front()) ||
                            (!log.keyboardGroups.empty() && log.keyboardGroups.back() != 0);
@@ -874,7 +902,7 @@ TEST_P(ACompositorsRequest, LeavesTheWindowOneSurfaceAtItsSizeAndTheGameRunning)
             << "the compositor was to refuse a window of fixed size, but asked " << title << " for another size";
     }
     ASSERT_TRUE(m_game->Running()) << "the game ended after the compositor's request";
-    const ProtocolLog log = Log();
+    const ProtocolLog& log = Log();
     EXPECT_EQ(log.Titled(title).size(), 1u) << "windows made for " << title;
     EXPECT_EQ(Joined(log.ProtocolComplaints()), "");
     // The window's 312 x 213 area shows whole and unscaled within what the compositor shows of
