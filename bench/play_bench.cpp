@@ -21,6 +21,7 @@
 #include "bus.h"
 #include "wayland_rows.h"
 #include "process.h"
+#include "wayland_desktop.h"
 #include "player.h"
 #include "sprites.h"
 #include "x_session.h"
@@ -307,10 +308,15 @@ int RunOnX11(int rounds, const e2e::Bus& bus);
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 41;
     const std::string only = argc > 2 ? argv[2] : "";
-    const std::vector<std::string> wayland = {"sway", "weston", "KWin", "mutter"};
+    std::vector<std::string> wayland;
+    std::string choices = "x11|wayland";
+    for (const e2e::DesktopToStart& desktop : e2e::WaylandDesktops()) {
+        wayland.emplace_back(desktop.name);
+        choices += std::string("|") + desktop.name;
+    }
     if (!only.empty() && only != "x11" && only != "wayland" &&
         std::find(wayland.begin(), wayland.end(), only) == wayland.end()) {
-        std::fprintf(stderr, "Usage: play_bench [rounds] [x11|wayland|sway|weston|KWin|mutter]\n");
+        std::fprintf(stderr, "Usage: play_bench [rounds] [%s]\n", choices.c_str());
         return 2;
     }
     std::printf("Load average at the start (1, 5, 15 min): %s\n", LoadAverage().c_str());

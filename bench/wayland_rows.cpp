@@ -514,15 +514,7 @@ double MatchCpuSeconds(e2e::WaylandDesktop& desktop, const std::vector<std::stri
 }
 
 std::unique_ptr<e2e::WaylandDesktop> Start(const std::string& name) {
-    if (name == "sway")
-        return e2e::StartSway();
-    if (name == "weston")
-        return e2e::StartWeston();
-    if (name == "KWin")
-        return e2e::StartKWin();
-    if (name == "mutter")
-        return e2e::StartMutter();
-    throw std::runtime_error("no Wayland desktop called " + name);
+    return e2e::WaylandDesktopNamed(name).start();
 }
 
 } // namespace

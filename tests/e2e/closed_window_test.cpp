@@ -22,7 +22,7 @@ namespace {
 
 using Desktop = e2e::DesktopToStart;
 // The compositors whose xdg-activation the game's request reaches.
-const Desktop Desktops[] = {{"sway", e2e::StartSway}, {"KWin", e2e::StartKWin}};
+const Desktop Desktops[] = {e2e::WaylandDesktopNamed("sway"), e2e::WaylandDesktopNamed("KWin")};
 
 std::string Contents(const std::filesystem::path& file) {
     std::ostringstream text;

@@ -69,18 +69,7 @@ std::string Joined(const Lines& lines) {
     return text.str();
 }
 
-struct Desktop {
-    const char* name;
-    std::unique_ptr<e2e::WaylandDesktop> (*start)();
-    bool framedByQt; // the compositor leaves the frame to the program
-};
-const Desktop Desktops[] = {{"sway", e2e::StartSway, false},
-                            {"weston", e2e::StartWeston, true},
-                            {"KWin", e2e::StartKWin, false},
-                            {"mutter", e2e::StartMutter, true}};
-void PrintTo(const Desktop& desktop, std::ostream* out) {
-    *out << desktop.name;
-}
+using Desktop = e2e::DesktopToStart;
 
 class TheGameOnWayland : public ::testing::TestWithParam<Desktop> {
 protected:
@@ -185,7 +174,7 @@ TEST_P(TheGameOnWayland, MapsNoOpenGlDriverAndWearsTheDesktopsFrame) {
             << "the options window is " << width << " x " << height << ": a frame of Qt's under the compositor's";
 }
 
-INSTANTIATE_TEST_SUITE_P(, TheGameOnWayland, ::testing::ValuesIn(Desktops),
+INSTANTIATE_TEST_SUITE_P(, TheGameOnWayland, ::testing::ValuesIn(e2e::WaylandDesktops()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class TheGameOnX : public e2e::GameOnX {

@@ -1,6 +1,25 @@
 #include "wayland_desktop.h"
 
+#include <stdexcept>
+
 namespace e2e {
+
+const std::vector<DesktopToStart>& WaylandDesktops() {
+    static const std::vector<DesktopToStart> desktops = {
+        {"sway", StartSway, false},
+        {"weston", StartWeston, true},
+        {"KWin", StartKWin, false},
+        {"mutter", StartMutter, true},
+    };
+    return desktops;
+}
+
+const DesktopToStart& WaylandDesktopNamed(const std::string& name) {
+    for (const DesktopToStart& desktop : WaylandDesktops())
+        if (name == desktop.name)
+            return desktop;
+    throw std::runtime_error("no Wayland desktop called " + name);
+}
 
 std::vector<Toplevel> ToplevelsTitled(WaylandDesktop& desktop, const std::string& title) {
     std::vector<Toplevel> found;

@@ -93,14 +93,21 @@ std::unique_ptr<WaylandDesktop> StartWeston();
 std::unique_ptr<WaylandDesktop> StartKWin();
 std::unique_ptr<WaylandDesktop> StartMutter();
 
-// A desktop of a suite's table: its name in the tests' names, and how to start it.
+// A Wayland desktop the suites and the benchmark play the game on: its name in the tests'
+// names, how to start it afresh, and what the suites need to know of it.
 struct DesktopToStart {
     const char* name;
     std::unique_ptr<WaylandDesktop> (*start)();
+    // It leaves the window frame to the program (it offers no frames of its own), so Qt draws it.
+    bool framedByQt;
 };
 inline void PrintTo(const DesktopToStart& desktop, std::ostream* out) {
     *out << desktop.name;
 }
+// All of them, in one table: a compositor is added to every suite and the benchmark by a row here.
+const std::vector<DesktopToStart>& WaylandDesktops();
+// The row named `name`; throws if there is none.
+const DesktopToStart& WaylandDesktopNamed(const std::string& name);
 
 // The toplevels titled exactly `title`.
 std::vector<Toplevel> ToplevelsTitled(WaylandDesktop& desktop, const std::string& title);

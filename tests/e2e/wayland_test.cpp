@@ -44,8 +44,6 @@ using e2e::WaylandDesktop;
 namespace fs = std::filesystem;
 
 using Desktop = e2e::DesktopToStart;
-const Desktop Desktops[] = {
-    {"sway", e2e::StartSway}, {"weston", e2e::StartWeston}, {"KWin", e2e::StartKWin}, {"mutter", e2e::StartMutter}};
 
 // What the game's protocol log says: each toplevel it made, with its title and the sizes the
 // compositor asked of it, in order; the keymaps it was given; and whatever else it wrote to
@@ -529,7 +527,7 @@ TEST_P(OnAWaylandDesktop, AMaximizedOrFullscreenLoadBoxIsAnsweredAndTheGameGoesO
 // colours along a row, which nothing else in a title bar has.
 class OnKWin : public WaylandPlay, public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Start({"KWin", e2e::StartKWin})); }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Start(e2e::WaylandDesktopNamed("KWin"))); }
     void TearDown() override { Stop(); }
 };
 
@@ -838,7 +836,7 @@ TEST_F(OnGnome, TheCarsMoveByTheirKeysUnderUsAndRu) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, OnAWaylandDesktop, ::testing::ValuesIn(Desktops),
+INSTANTIATE_TEST_SUITE_P(, OnAWaylandDesktop, ::testing::ValuesIn(e2e::WaylandDesktops()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The compositor's own maximize and fullscreen, asked of each window. A window of fixed size
@@ -929,7 +927,7 @@ TEST_P(ACompositorsRequest, LeavesTheWindowOneSurfaceAtItsSizeAndTheGameRunning)
 }
 
 INSTANTIATE_TEST_SUITE_P(, ACompositorsRequest,
-                         ::testing::Combine(::testing::ValuesIn(Desktops), ::testing::ValuesIn(Requests)),
+                         ::testing::Combine(::testing::ValuesIn(e2e::WaylandDesktops()), ::testing::ValuesIn(Requests)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
