@@ -4,6 +4,7 @@
 
 #include "process.h"
 #include "scratch_directory.h"
+#include "log_follower.h"
 #include "player.h"
 #include "sprites.h"
 #include "sway_desktop.h"
@@ -120,25 +121,9 @@ double StampsApart(double from, double to) {
 }
 
 // A program's own protocol trace (WAYLAND_DEBUG=client, its standard error), read as it grows.
-class ProtocolTrace {
+class ProtocolTrace : public e2e::LogFollower {
 public:
-    explicit ProtocolTrace(std::filesystem::path file) : m_file(std::move(file)) {}
-
-    // The lines written since the last call, each whole.
-    std::vector<std::string> NewLines() {
-        std::ifstream in(m_file, std::ios::binary);
-        in.seekg(static_cast<std::streamoff>(m_read));
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const std::size_t end = text.rfind('\n');
-        std::vector<std::string> lines;
-        if (end == std::string::npos)
-            return lines;
-        m_read += end + 1;
-        std::istringstream stream(text.substr(0, end + 1));
-        for (std::string line; std::getline(stream, line);)
-            lines.push_back(line);
-        return lines;
-    }
+    using LogFollower::LogFollower;
 
     static std::optional<double> Stamp(const std::string& line) {
         static const std::regex stamp(R"(^\[\s*(\d+\.\d+)\])");
@@ -147,10 +132,6 @@ public:
             return std::nullopt;
         return std::stod(m[1]);
     }
-
-private:
-    std::filesystem::path m_file;
-    std::size_t m_read = 0;
 };
 
 // Watches a trace for a surface's next frame: a buffer attached to it, then committed.

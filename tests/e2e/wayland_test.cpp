@@ -12,6 +12,7 @@
 #include "picture_data.h"
 #include "player.h"
 #include "sprites.h"
+#include "log_follower.h"
 #include "wayland_desktop.h"
 
 #include <algorithm>
@@ -167,30 +168,19 @@ private:
     std::map<std::string, std::size_t> m_ofRole;       // xdg_surface id -> index in toplevels
 };
 
-// The game's protocol log read as it grows: each Read() takes only the whole lines written
-// since the last, so a test that polls it often reads each line once.
+// The game's protocol log, parsed as it grows.
 class GrowingLog {
 public:
-    explicit GrowingLog(fs::path file) : m_file(std::move(file)) {}
+    explicit GrowingLog(fs::path file) : m_lines(std::move(file)) {}
 
     const ProtocolLog& Read() {
-        std::ifstream in(m_file, std::ios::binary);
-        if (in && in.seekg(static_cast<std::streamoff>(m_offset))) {
-            const std::string added{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-            m_offset += added.size();
-            m_partial += added;
-        }
-        std::size_t from = 0;
-        for (std::size_t end; (end = m_partial.find('\n', from)) != std::string::npos; from = end + 1)
-            m_log.Feed(m_partial.substr(from, end - from));
-        m_partial.erase(0, from);
+        for (const std::string& line : m_lines.NewLines())
+            m_log.Feed(line);
         return m_log;
     }
 
 private:
-    fs::path m_file;
-    std::size_t m_offset = 0;
-    std::string m_partial; // a line still being written
+    e2e::LogFollower m_lines;
     ProtocolLog m_log;
 };
 
