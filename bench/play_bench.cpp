@@ -21,7 +21,7 @@
 #include "bus.h"
 #include "wayland_rows.h"
 #include "process.h"
-#include "wayland_desktop.h"
+#include "desktop.h"
 #include "player.h"
 #include "sprites.h"
 #include "x_session.h"

@@ -41,7 +41,7 @@ double Ms(Clock::duration d) {
 // sway's window events as they come (swaymsg, subscribed), read without blocking.
 class WindowEvents {
 public:
-    explicit WindowEvents(const e2e::WaylandDesktop& sway) {
+    explicit WindowEvents(const e2e::Desktop& sway) {
         int fds[2];
         if (pipe2(fds, O_CLOEXEC) != 0)
             throw std::runtime_error("pipe failed");
@@ -95,7 +95,7 @@ private:
 };
 
 
-e2e::Environment OnBus(const e2e::WaylandDesktop& desktop, const e2e::Bus& bus, bool traced = false) {
+e2e::Environment OnBus(const e2e::Desktop& desktop, const e2e::Bus& bus, bool traced = false) {
     auto environment = desktop.ClientEnvironment();
     environment.emplace_back("DBUS_SESSION_BUS_ADDRESS", bus.Address());
     if (traced)
@@ -159,7 +159,7 @@ private:
 // From spawning the program to its first frame: on sway the moment sway maps its window (sway
 // maps a window with its first committed frame and says so at once); elsewhere the program's
 // own commit of its first buffer, from its protocol trace.
-double FirstFrameMs(e2e::WaylandDesktop& desktop, const std::vector<std::string>& program,
+double FirstFrameMs(e2e::Desktop& desktop, const std::vector<std::string>& program,
                     const e2e::Bus& bus) {
     double ms = -1;
     if (desktop.Name() == "sway") {
@@ -258,7 +258,7 @@ private:
 // and a box is told from the next by the compositor's number for it.
 class BoxLog {
 public:
-    BoxLog(e2e::WaylandDesktop& desktop, const std::filesystem::path& trace = {}) {
+    BoxLog(e2e::Desktop& desktop, const std::filesystem::path& trace = {}) {
         if (!trace.empty()) {
             m_count.emplace(trace);
         } else if (desktop.Name() == "weston") {
@@ -296,7 +296,7 @@ private:
 // Answers the load boxes as a player does, turning to each and pressing Enter, and waits for
 // each to be put away before the next: by the count of boxes destroyed where there is a log, by
 // the compositor's number for the box elsewhere.
-bool AnswerBoxes(e2e::WaylandDesktop& desktop, int count, BoxLog& log) {
+bool AnswerBoxes(e2e::Desktop& desktop, int count, BoxLog& log) {
     const int closedBefore = log.Closed();
     for (int i = 0; i < count; ++i) {
         const auto box = e2e::WaitForToplevel(desktop, e2e::BoxTitle, 10000);
@@ -317,13 +317,13 @@ bool AnswerBoxes(e2e::WaylandDesktop& desktop, int count, BoxLog& log) {
     return true;
 }
 
-void Click(e2e::WaylandDesktop& desktop, const e2e::Toplevel& window, e2e::Point at) {
+void Click(e2e::Desktop& desktop, const e2e::Toplevel& window, e2e::Point at) {
     desktop.Activate(window);
     desktop.Click({window.client.x + at.x, window.client.y + at.y});
 }
 
 // Opens a mode's window from the options window, its load boxes answered.
-bool OpenMode(e2e::WaylandDesktop& desktop, bool twoPlayer, BoxLog& log) {
+bool OpenMode(e2e::Desktop& desktop, bool twoPlayer, BoxLog& log) {
     const auto options = e2e::WaitForToplevel(desktop, e2e::OptionsTitle, 10000);
     if (!options || !log.Shows(e2e::OptionsTitle, 5000))
         return false;
@@ -333,7 +333,7 @@ bool OpenMode(e2e::WaylandDesktop& desktop, bool twoPlayer, BoxLog& log) {
 }
 
 // The game with both game windows open and their five load boxes answered; -1 and why if not.
-double GamePeakMib(e2e::WaylandDesktop& desktop, const std::vector<std::string>& game, const e2e::Bus& bus,
+double GamePeakMib(e2e::Desktop& desktop, const std::vector<std::string>& game, const e2e::Bus& bus,
                    std::string& failure) {
     double mib = -1;
     {
@@ -369,7 +369,7 @@ double GamePeakMib(e2e::WaylandDesktop& desktop, const std::vector<std::string>&
     return mib;
 }
 
-double FloorPeakMib(e2e::WaylandDesktop& desktop, const std::vector<std::string>& floor, std::size_t windows,
+double FloorPeakMib(e2e::Desktop& desktop, const std::vector<std::string>& floor, std::size_t windows,
                     bool box, const e2e::Bus& bus) {
     double mib = -1;
     {
@@ -389,7 +389,7 @@ double FloorPeakMib(e2e::WaylandDesktop& desktop, const std::vector<std::string>
 // the release sent to the compositor to the game's commit of the frame drawn after it took the
 // release (its protocol trace shows both); the screen is checked to show the car where the
 // last step put it.
-std::vector<double> KeyToPixels(e2e::WaylandDesktop& desktop, const std::vector<std::string>& game,
+std::vector<double> KeyToPixels(e2e::Desktop& desktop, const std::vector<std::string>& game,
                                 const e2e::Bus& bus, std::string& failure) {
     std::vector<double> times;
     {
@@ -473,7 +473,7 @@ std::vector<double> KeyToPixels(e2e::WaylandDesktop& desktop, const std::vector<
 }
 
 // CPU seconds over 10 s of a match with no keys, at the pace the game sets itself.
-double MatchCpuSeconds(e2e::WaylandDesktop& desktop, const std::vector<std::string>& game, bool twoPlayer,
+double MatchCpuSeconds(e2e::Desktop& desktop, const std::vector<std::string>& game, bool twoPlayer,
                        const e2e::Bus& bus) {
     double seconds = -1;
     {
@@ -494,8 +494,8 @@ double MatchCpuSeconds(e2e::WaylandDesktop& desktop, const std::vector<std::stri
     return seconds;
 }
 
-std::unique_ptr<e2e::WaylandDesktop> Start(const std::string& name) {
-    return e2e::WaylandDesktopNamed(name).start();
+std::unique_ptr<e2e::Desktop> Start(const std::string& name) {
+    return e2e::DesktopNamed(name).start();
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 
 #include "process.h"
 #include "scratch_directory.h"
-#include "wayland_desktop.h"
+#include "desktop.h"
 
 #include <csignal>
 #include <cstring>
@@ -20,9 +20,8 @@
 
 namespace {
 
-using Desktop = e2e::DesktopToStart;
 // The compositors whose xdg-activation the game's request reaches.
-const Desktop Desktops[] = {e2e::WaylandDesktopNamed("sway"), e2e::WaylandDesktopNamed("KWin")};
+const e2e::DesktopToStart Desktops[] = {e2e::DesktopNamed("sway"), e2e::DesktopNamed("KWin")};
 
 std::string Contents(const std::filesystem::path& file) {
     std::ostringstream text;
@@ -38,10 +37,10 @@ std::string Described(int status) {
     return "wait status " + std::to_string(status);
 }
 
-class AClosedGameWindow : public testing::TestWithParam<Desktop> {};
+class AClosedGameWindow : public testing::TestWithParam<e2e::DesktopToStart> {};
 
 TEST_P(AClosedGameWindow, LeavesNoFocusBehindForTheNextClick) {
-    const std::unique_ptr<e2e::WaylandDesktop> desktop = GetParam().start();
+    const std::unique_ptr<e2e::Desktop> desktop = GetParam().start();
     const e2e::ScratchDirectory directory("closed-window-race");
     const std::filesystem::path log = directory.Path() / "stderr";
     e2e::Process race({{CLOSED_WINDOW_RACE}, desktop->ClientEnvironment(), log, e2e::Logged::ErrorOnly});
@@ -52,6 +51,6 @@ TEST_P(AClosedGameWindow, LeavesNoFocusBehindForTheNextClick) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OnAWaylandDesktop, AClosedGameWindow, testing::ValuesIn(Desktops),
-                         [](const testing::TestParamInfo<Desktop>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<e2e::DesktopToStart>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -4,7 +4,7 @@
 // starts, and XWayland for the test's own X connection. The mutter desktop is one.
 
 #include "process.h"
-#include "wayland_desktop.h"
+#include "desktop.h"
 
 #include <memory>
 #include <string>
@@ -22,7 +22,7 @@ public:
     virtual std::string XWaylandAuthority() const = 0;
 };
 
-// mutter with XWayland (StartMutter's has none): a WaylandDesktop that is a GnomeSession.
-std::unique_ptr<WaylandDesktop> StartGnomeSession();
+// mutter with XWayland (StartMutter's has none): a Desktop that is a GnomeSession.
+std::unique_ptr<Desktop> StartGnomeSession();
 
 } // namespace e2e

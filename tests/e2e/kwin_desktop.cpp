@@ -14,7 +14,7 @@
 
 #include "process.h"
 #include "scratch_directory.h"
-#include "wayland_desktop.h"
+#include "desktop.h"
 
 #include "fake-input-client-protocol.h"
 
@@ -65,7 +65,7 @@ std::string FindWindow(const Toplevel& window) {
     return "const w = workspace.clientList().find(c => c.internalId.toString() == '" + window.id + "');\n";
 }
 
-class KWinDesktop : public WaylandDesktop {
+class KWinDesktop : public Desktop {
 public:
     KWinDesktop();
     ~KWinDesktop() override;
@@ -343,6 +343,6 @@ void KWinDesktop::Fullscreen(const Toplevel& window) {
 
 } // namespace
 
-std::unique_ptr<WaylandDesktop> StartKWin() { return std::make_unique<KWinDesktop>(); }
+std::unique_ptr<Desktop> StartKWin() { return std::make_unique<KWinDesktop>(); }
 
 } // namespace e2e

@@ -18,7 +18,7 @@
 #include "gnome_session.h"
 #include "locale_stand_in.h"
 #include "scratch_directory.h"
-#include "wayland_desktop.h"
+#include "desktop.h"
 
 #include <linux/input-event-codes.h>
 
@@ -84,7 +84,7 @@ private:
 // ("W3"); the protocol log (libwayland's, of mutter's side: WAYLAND_DEBUG=server) names the
 // game's windows in the order mutter numbers them, with their titles, and shows where the
 // pointer meets the game.
-class MutterDesktop : public WaylandDesktop, public GnomeSession {
+class MutterDesktop : public Desktop, public GnomeSession {
 public:
     // With XWayland, as a GNOME session has it, or Wayland's clients alone.
     explicit MutterDesktop(bool xwayland);
@@ -462,10 +462,10 @@ void MutterDesktop::Close(const Toplevel& window) {
 
 } // namespace
 
-std::unique_ptr<WaylandDesktop> StartMutter() {
+std::unique_ptr<Desktop> StartMutter() {
     return std::make_unique<MutterDesktop>(false);
 }
-std::unique_ptr<WaylandDesktop> StartGnomeSession() {
+std::unique_ptr<Desktop> StartGnomeSession() {
     return std::make_unique<MutterDesktop>(true);
 }
 

@@ -11,7 +11,7 @@
 #include "game_on_x.h"
 #include "player.h"
 #include "sprites.h"
-#include "wayland_desktop.h"
+#include "desktop.h"
 
 #include <filesystem>
 #include <fstream>
@@ -69,9 +69,8 @@ std::string Joined(const Lines& lines) {
     return text.str();
 }
 
-using Desktop = e2e::DesktopToStart;
 
-class TheGameOnWayland : public ::testing::TestWithParam<Desktop> {
+class TheGameOnWayland : public ::testing::TestWithParam<e2e::DesktopToStart> {
 protected:
     void TearDown() override {
         m_game.reset();
@@ -135,7 +134,7 @@ protected:
         return sizes;
     }
 
-    std::unique_ptr<e2e::WaylandDesktop> m_desktop;
+    std::unique_ptr<e2e::Desktop> m_desktop;
     std::unique_ptr<e2e::Process> m_game;
     LogDirectory m_log;
 };

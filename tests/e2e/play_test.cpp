@@ -38,13 +38,8 @@ protected:
     }
 };
 
-TEST_F(PlayingOnX, StartsWithTheOptionsWindowAlone) {
-    EXPECT_EQ(X().WindowsTitled(GameTitle).size(), 0u);
-    EXPECT_EQ(X().WindowsTitled(BoxTitle).size(), 0u);
-    EXPECT_EQ(SpriteAt(options, Red()), (Point{16, 72}));
-    EXPECT_EQ(SpriteAt(options, Green()), (Point{96, 72}));
-    EXPECT_EQ(SpriteAt(options, e2e::LoadPicture("black_car.gif")), (Point{176, 72}));
-    EXPECT_EQ(SpriteAt(options, e2e::LoadPicture("blue_car.gif")), (Point{264, 72}));
+// Its cars, and that it opens alone, are seen on every desktop (every_desktop_test.cpp).
+TEST_F(PlayingOnX, TheOptionsWindowIsFixedInSizeWithOnlyACloseBox) {
     ExpectFixedFrame(options);
 }
 
@@ -190,20 +185,6 @@ TEST_F(PlayingOnX, KeysPushedPastABoundArePutBackAtTheNextTick) {
     ASSERT_TRUE(WaitForSpriteAt(form, Green(), {28, 8}));
     X().Tap(XK_x, 5); // and left to -80, beyond the left bound; put back at 120
     EXPECT_TRUE(WaitForSpriteAt(form, Green(), GreenStart));
-}
-
-TEST_F(PlayingOnX, TheGameEndsWithItsLastWindow) {
-    const Window form = OpenWindow(e2e::TwoPlayerButton, e2e::TwoPlayerLoadMessages);
-    ASSERT_NE(form, 0u);
-    X().RequestClose(options);
-    ASSERT_EQ(X().WaitForWindows(OptionsTitle, 0, 5000).size(), 0u);
-    ASSERT_TRUE(X().Settle(form));
-    EXPECT_TRUE(game->Running()) << "closing the options window leaves the match running";
-    X().Focus(form);
-    X().Tap(XK_Left);
-    EXPECT_TRUE(WaitForSpriteAt(form, Red(), {257, 168})) << "the match goes on";
-    X().RequestClose(form);
-    EXPECT_EQ(game->WaitForExit(10000), 0);
 }
 
 } // namespace

@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 constexpr int ScreenWidth = 1024, ScreenHeight = 768;
 constexpr uid_t Nobody = 65534;
 
-class SwayDesktop : public WaylandDesktop {
+class SwayDesktop : public Desktop {
 public:
     SwayDesktop() {
         const fs::path& dir = m_scratch.Path();
@@ -164,11 +164,11 @@ private:
 
 } // namespace
 
-std::unique_ptr<WaylandDesktop> StartSway() {
+std::unique_ptr<Desktop> StartSway() {
     return std::make_unique<SwayDesktop>();
 }
 
-std::string SwaymsgCommand(const WaylandDesktop& desktop, const std::string& arguments) {
+std::string SwaymsgCommand(const Desktop& desktop, const std::string& arguments) {
     return dynamic_cast<const SwayDesktop&>(desktop).Swaymsg(arguments);
 }
 

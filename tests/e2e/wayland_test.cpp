@@ -1,379 +1,41 @@
-// The real game on Wayland compositors, each started by the test, played as a player plays it:
-// clicks, keys by their place on the keyboard, and nothing checked but what the compositor
+// What only Wayland has, with the real game on Wayland compositors, each started by the test:
+// app ids, activation requests, the compositor's own maximize and fullscreen, KWin's title bar,
+// GNOME with XWayland. Played as a player plays it, and nothing checked but what the compositor
 // shows (its windows and the screen's pixels) and what the game says to it (its own protocol
 // log, WAYLAND_DEBUG, which shows every window the game makes and every size the compositor
-// asks of it).
+// asks of it). What the game does alike on every desktop is in every_desktop_test.cpp.
 // gtest first: the X11 headers define None, which gtest uses as a name.
 #include <gtest/gtest.h>
 
-#include "process.h"
-#include "scratch_directory.h"
+#include "game_on_a_desktop.h"
 #include "gnome_session.h"
 #include "picture_data.h"
 #include "player.h"
 #include "sprites.h"
-#include "log_follower.h"
-#include "wayland_desktop.h"
 
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <map>
-#include <set>
 #include <memory>
-#include <regex>
-#include <sstream>
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 #include <linux/input-event-codes.h>
-#include <unistd.h>
 
 namespace {
 
 using e2e::BoxTitle;
 using e2e::GameTitle;
+using e2e::Joined;
 using e2e::OptionsTitle;
 using e2e::Point;
+using e2e::ProtocolLog;
 using e2e::Toplevel;
-using e2e::WaylandDesktop;
 
-namespace fs = std::filesystem;
-
-using Desktop = e2e::DesktopToStart;
-
-// What the game's protocol log says: each toplevel it made, with its title and the sizes the
-// compositor asked of it, in order; the keymaps it was given; and whatever else it wrote to
-// standard error.
-struct ProtocolLog {
-    struct Window {
-        std::string title;
-        // The app id it gave (xdg_toplevel.set_app_id), by which a desktop finds its entry.
-        std::string appId;
-        std::vector<std::pair<int, int>> configures;
-        bool destroyed = false;
-        // Requests that the compositor activate the window (xdg-activation), which a compositor
-        // may take as a call for attention.
-        int activationRequests = 0;
-        // The window geometries the game set, in order: the size it answered each configure with.
-        std::vector<std::pair<int, int>> geometries;
-    };
-    std::vector<Window> toplevels;
-    std::vector<int> keymapSizes;
-    // The keyboard's group (layout) of each modifiers event: a keymap of two layouts is
-    // switched this way.
-    std::vector<int> keyboardGroups;
-    std::vector<std::string> otherLines;
-    std::vector<std::string> lines;
-    // The keys the game was told of as released: the line of the log and the evdev code.
-    std::vector<std::pair<std::size_t, int>> keyReleases;
-    // Per xdg_surface: each configure it was sent (the line and the serial), the serials the
-    // game answered, and whether the game has destroyed it.
-    struct Surface {
-        std::vector<std::pair<std::size_t, std::string>> configures;
-        std::set<std::string> acked;
-        bool destroyed = false;
-    };
-    std::map<std::string, Surface> surfaces;
-
-    std::vector<std::string> LastLines(std::size_t count) const {
-        return {lines.end() - static_cast<std::ptrdiff_t>(std::min(count, lines.size())), lines.end()};
-    }
-
-    // Takes the log's next line.
-    void Feed(const std::string& line) {
-        static const std::regex created(R"(-> xdg_surface@\d+\.get_toplevel\(new id xdg_toplevel@(\d+)\))");
-        static const std::regex titled(R"re(-> xdg_toplevel@(\d+)\.set_title\("(.*)"\))re");
-        static const std::regex appId(R"re(-> xdg_toplevel@(\d+)\.set_app_id\("(.*)"\))re");
-        static const std::regex configured(R"(\] xdg_toplevel@(\d+)\.configure\((\d+), (\d+),)");
-        static const std::regex destroyed(R"(-> xdg_toplevel@(\d+)\.destroy\(\))");
-        static const std::regex keymap(R"(\] wl_keyboard@\d+\.keymap\(\d+, fd \d+, (\d+)\))");
-        static const std::regex modifiers(R"(\] wl_keyboard@\d+\.modifiers\(\d+, \d+, \d+, \d+, (\d+)\))");
-        static const std::regex trace(R"(^\[\s*\d+\.\d+\])");
-        static const std::regex role(R"(-> xdg_wm_base@\d+\.get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\))");
-        static const std::regex toplevelOf(R"(-> xdg_surface@(\d+)\.get_toplevel\()");
-        static const std::regex activate(R"re(-> xdg_activation_v1@\d+\.activate\(".*", wl_surface@(\d+)\))re");
-        static const std::regex keyReleased(R"(\] wl_keyboard@\d+\.key\(\d+, \d+, (\d+), 0\))");
-        static const std::regex surfaceConfigured(R"(\] xdg_surface@(\d+)\.configure\((\d+)\))");
-        static const std::regex acked(R"(-> xdg_surface@(\d+)\.ack_configure\((\d+)\))");
-        static const std::regex surfaceDestroyed(R"(-> xdg_surface@(\d+)\.destroy\(\))");
-        static const std::regex geometry(R"(-> xdg_surface@(\d+)\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\))");
-        std::smatch m;
-        lines.push_back(line);
-        if (!std::regex_search(line, trace)) {
-            if (!line.empty())
-                otherLines.push_back(line);
-        } else if (std::regex_search(line, m, keyReleased)) {
-            keyReleases.emplace_back(lines.size() - 1, std::stoi(m[1]));
-        } else if (std::regex_search(line, m, surfaceConfigured)) {
-            surfaces[m[1]].configures.emplace_back(lines.size() - 1, m[2]);
-        } else if (std::regex_search(line, m, acked)) {
-            surfaces[m[1]].acked.insert(m[2]);
-        } else if (std::regex_search(line, m, surfaceDestroyed)) {
-            surfaces[m[1]].destroyed = true;
-        } else if (std::regex_search(line, m, created)) {
-            m_live[m[1]] = toplevels.size();
-            std::smatch of;
-            if (std::regex_search(line, of, toplevelOf)) {
-                m_ofRole[of[1]] = toplevels.size();
-                if (m_surfaceOf.count(of[1]))
-                    m_onSurface[m_surfaceOf[of[1]]] = toplevels.size();
-            }
-            toplevels.push_back({});
-        } else if (std::regex_search(line, m, geometry) && m_ofRole.count(m[1])) {
-            toplevels[m_ofRole[m[1]]].geometries.emplace_back(std::stoi(m[2]), std::stoi(m[3]));
-        } else if (std::regex_search(line, m, role)) {
-            m_surfaceOf[m[1]] = m[2];
-        } else if (std::regex_search(line, m, activate) && m_onSurface.count(m[1])) {
-            ++toplevels[m_onSurface[m[1]]].activationRequests;
-        } else if (std::regex_search(line, m, titled) && m_live.count(m[1])) {
-            toplevels[m_live[m[1]]].title = m[2];
-        } else if (std::regex_search(line, m, appId) && m_live.count(m[1])) {
-            toplevels[m_live[m[1]]].appId = m[2];
-        } else if (std::regex_search(line, m, configured) && m_live.count(m[1])) {
-            toplevels[m_live[m[1]]].configures.emplace_back(std::stoi(m[2]), std::stoi(m[3]));
-        } else if (std::regex_search(line, m, destroyed) && m_live.count(m[1])) {
-            toplevels[m_live[m[1]]].destroyed = true;
-            m_live.erase(m[1]);
-        } else if (std::regex_search(line, m, keymap)) {
-            keymapSizes.push_back(std::stoi(m[1]));
-        } else if (std::regex_search(line, m, modifiers)) {
-            keyboardGroups.push_back(std::stoi(m[1]));
-        }
-    }
-
-    std::vector<Window> Titled(const std::string& title) const {
-        std::vector<Window> found;
-        std::copy_if(toplevels.begin(), toplevels.end(), std::back_inserter(found),
-                     [&](const Window& w) { return w.title == title; });
-        return found;
-    }
-    // Lines of standard error about the Wayland connection (Qt's warnings, libwayland's errors).
-    std::vector<std::string> ProtocolComplaints() const {
-        static const std::regex about(R"(wayland|protocol|wl_|xdg_)", std::regex::icase);
-        std::vector<std::string> found;
-        std::copy_if(otherLines.begin(), otherLines.end(), std::back_inserter(found),
-                     [](const std::string& line) { return std::regex_search(line, about); });
-        return found;
-    }
-
-private:
-    std::map<std::string, std::size_t> m_live;         // xdg_toplevel id -> index in toplevels
-    std::map<std::string, std::string> m_surfaceOf;    // xdg_surface id -> wl_surface id
-    std::map<std::string, std::size_t> m_onSurface;    // wl_surface id -> index in toplevels
-    std::map<std::string, std::size_t> m_ofRole;       // xdg_surface id -> index in toplevels
-};
-
-// The game's protocol log, parsed as it grows.
-class GrowingLog {
-public:
-    explicit GrowingLog(fs::path file) : m_lines(std::move(file)) {}
-
-    const ProtocolLog& Read() {
-        for (const std::string& line : m_lines.NewLines())
-            m_log.Feed(line);
-        return m_log;
-    }
-
-private:
-    e2e::LogFollower m_lines;
-    ProtocolLog m_log;
-};
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::ostringstream text;
-    for (const auto& line : lines)
-        text << "\n  " << line;
-    return text.str();
-}
-
-// The game on a desktop of its own, started afresh for each test.
-class WaylandPlay {
-protected:
-    void Start(const Desktop& desktop) {
-        ASSERT_NO_THROW(m_desktop = desktop.start()) << desktop.name << " could not be started";
-        m_logDir = std::make_unique<e2e::ScratchDirectory>("wayland-log");
-        m_log = m_logDir->Path() / "stderr";
-        m_reader = std::make_unique<GrowingLog>(m_log);
-        m_game = std::make_unique<e2e::Process>(
-            e2e::Launch{{PONDRIGO_GAME}, e2e::With(m_desktop->ClientEnvironment(), {{"WAYLAND_DEBUG", "client"}}),
-                        m_log, e2e::Logged::ErrorOnly});
-        const auto options = e2e::WaitForToplevel(*m_desktop, OptionsTitle, 20000);
-        ASSERT_TRUE(options.has_value()) << "the options window did not appear";
-        // Drawn once the first car shows.
-        ASSERT_TRUE(WaitForSpriteAt(OptionsTitle, red, {16, 72}, 10000)) << "the options window was not drawn";
-    }
-    void Stop() {
-        m_game.reset();
-        m_desktop.reset();
-        m_logDir.reset();
-    }
-
-    const ProtocolLog& Log() { return m_reader->Read(); }
-    // What a failure message needs to tell a fault of the game from one of the desktop: the
-    // windows on screen, whether the game still runs, and the last it said.
-    std::string Diagnosis() {
-        std::ostringstream text;
-        text << "\nwindows on screen:";
-        for (const Toplevel& window : m_desktop->Toplevels())
-            text << " '" << window.title << "' (" << window.client.width << "x" << window.client.height << ")";
-        text << (m_game->Running() ? "\nthe game still runs" : "\nthe game has ended")
-             << "\nits last lines:" << Joined(Log().LastLines(25));
-        return text.str();
-    }
-    std::optional<Toplevel> Window(const std::string& title) { return e2e::WaitForToplevel(*m_desktop, title, 0); }
-
-    // Where a car shows in a window's 312 x 213 client area, if it shows there exactly once.
-    std::optional<Point> SpriteAt(const std::string& title, const e2e::Sprite& sprite) {
-        const auto window = Window(title);
-        if (!window)
-            return std::nullopt;
-        const e2e::Area& a = window->client;
-        const auto found = e2e::FindSprite(m_desktop->Screenshot(), sprite, a.x, a.y, a.width, a.height);
-        if (found.size() != 1)
-            return std::nullopt;
-        return Point{found[0].x - a.x, found[0].y - a.y};
-    }
-    bool WaitForSpriteAt(const std::string& title, const e2e::Sprite& sprite, Point where, int ms = 5000) {
-        return e2e::WaitUntil([&] { return SpriteAt(title, sprite) == where; }, ms);
-    }
-
-    // A sign that the game has taken, and acted on, all that the compositor sent it before now:
-    // a key that means nothing to the game (Shift) reaches the game, and every surface of the
-    // game still there has answered the last configure that came before it. What was to happen
-    // by then has shown in the log, and what was not to happen can be seen not to have
-    // happened, however slow the machine. The keyboard must be with one of the game's windows
-    // (no other is on these desktops); no click gives it there, as a second click on a title
-    // bar would be a double click.
-    ::testing::AssertionResult GameHasTakenAllSentBefore() {
-        const std::size_t releasesBefore = Log().keyReleases.size();
-        m_desktop->TapKey(KEY_LEFTSHIFT);
-        std::string waitingFor = "the Shift key never reached the game";
-        const bool taken = e2e::WaitUntil(
-            [&] {
-                const ProtocolLog& log = Log();
-                const auto release =
-                    std::find_if(log.keyReleases.begin() + static_cast<std::ptrdiff_t>(releasesBefore),
-                                 log.keyReleases.end(), [](const auto& r) { return r.second == KEY_LEFTSHIFT; });
-                if (release == log.keyReleases.end())
-                    return false;
-                for (const auto& [id, surface] : log.surfaces) {
-                    const auto last = std::find_if(surface.configures.rbegin(), surface.configures.rend(),
-                                                   [&](const auto& c) { return c.first < release->first; });
-                    if (!surface.destroyed && last != surface.configures.rend() && !surface.acked.count(last->second)) {
-                        waitingFor = "xdg_surface@" + id + " never answered configure " + last->second;
-                        return false;
-                    }
-                }
-                return true;
-            },
-            5000);
-        if (taken)
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << waitingFor << Diagnosis();
-    }
-
-    struct Car {
-        const e2e::Sprite* sprite;
-        Point at; // in the window's 312 x 213 area
-    };
-    // Where the 312 x 213 area that shows these cars begins on the screen, if it shows within
-    // the window's client area (which may be larger).
-    std::optional<Point> AreaShowing(const Toplevel& window, const std::vector<Car>& cars) {
-        const e2e::Shot shot = m_desktop->Screenshot();
-        const e2e::Area& a = window.client;
-        const auto first = e2e::FindSprite(shot, *cars[0].sprite, a.x, a.y, a.width, a.height);
-        if (first.size() != 1)
-            return std::nullopt;
-        const Point origin{first[0].x - cars[0].at.x, first[0].y - cars[0].at.y};
-        for (const Car& car : cars) {
-            const Point at{origin.x + car.at.x, origin.y + car.at.y};
-            if (e2e::FindSprite(shot, *car.sprite, at.x, at.y, car.sprite->width, car.sprite->height).size() != 1)
-                return std::nullopt;
-        }
-        return origin;
-    }
-
-    // Answers the load box on screen (the `message`th, counted from 0) as a player does:
-    // turning to it and pressing Enter. The next box may open at once, so this returns once
-    // the game has put this one away.
-    void AnswerLoadBox(int message, int msToCome = 10000) {
-        const auto box = e2e::WaitForToplevel(*m_desktop, BoxTitle, msToCome);
-        ASSERT_TRUE(box.has_value()) << "load box " << message << " did not come";
-        m_desktop->Activate(*box);
-        m_desktop->TapKey(KEY_ENTER);
-        ASSERT_TRUE(e2e::WaitUntil(
-            [&] {
-                const auto boxes = Log().Titled(BoxTitle);
-                return !m_game->Running() ||
-                       std::count_if(boxes.begin(), boxes.end(), [](const auto& w) { return w.destroyed; }) > message;
-            },
-            5000))
-            << "load box " << message << " was not answered";
-        ASSERT_TRUE(m_game->Running()) << "the game ended at load box " << message << ":"
-                                       << Joined(Log().LastLines(15));
-    }
-
-    // Opens the two-player window from the options window, answering its load boxes.
-    void OpenTwoPlayer() {
-        const auto options = Window(OptionsTitle);
-        ASSERT_TRUE(options.has_value());
-        m_desktop->Click({options->client.x + e2e::TwoPlayerButton.x, options->client.y + e2e::TwoPlayerButton.y});
-        for (int message = 0; message < e2e::TwoPlayerLoadMessages; ++message)
-            ASSERT_NO_FATAL_FAILURE(AnswerLoadBox(message));
-        EXPECT_EQ(Log().Titled(BoxTitle).size(), static_cast<std::size_t>(e2e::TwoPlayerLoadMessages));
-        const auto form = e2e::WaitForToplevel(*m_desktop, GameTitle, 10000);
-        ASSERT_TRUE(form.has_value()) << "the game window did not open after its load boxes" << Diagnosis();
-        EXPECT_EQ(form->client.width, 312);
-        EXPECT_EQ(form->client.height, 213);
-        ASSERT_TRUE(WaitForSpriteAt(GameTitle, red, {264, 168}));
-        ASSERT_TRUE(WaitForSpriteAt(GameTitle, green, {8, 8}));
-    }
-
-    static inline e2e::Sprite red = e2e::LoadPicture("red_car.gif");
-    static inline e2e::Sprite green = e2e::LoadPicture("green_car.gif");
-    static inline e2e::Sprite black = e2e::LoadPicture("black_car.gif");
-    static inline e2e::Sprite blue = e2e::LoadPicture("blue_car.gif");
-
-    std::unique_ptr<WaylandDesktop> m_desktop;
-    std::unique_ptr<e2e::Process> m_game;
-    std::unique_ptr<e2e::ScratchDirectory> m_logDir;
-    fs::path m_log;
-    std::unique_ptr<GrowingLog> m_reader;
-};
-
-class OnAWaylandDesktop : public WaylandPlay, public ::testing::TestWithParam<Desktop> {
+class OnAWaylandDesktop : public e2e::GameOnADesktop, public ::testing::TestWithParam<e2e::DesktopToStart> {
 protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(Start(GetParam())); }
     void TearDown() override { Stop(); }
-};
-
-TEST_P(OnAWaylandDesktop, TheOptionsWindowOpensAtItsSizeWithItsFourCars) {
-    const auto options = Window(OptionsTitle);
-    ASSERT_TRUE(options.has_value());
-    EXPECT_EQ(options->client.width, 312);
-    EXPECT_EQ(options->client.height, 213);
-    EXPECT_EQ(SpriteAt(OptionsTitle, green), (Point{96, 72}));
-    EXPECT_EQ(SpriteAt(OptionsTitle, black), (Point{176, 72}));
-    EXPECT_EQ(SpriteAt(OptionsTitle, blue), (Point{264, 72}));
-    EXPECT_EQ(Log().Titled(OptionsTitle).size(), 1u);
-}
-
-// Each key moves its car one step of 100 twips (6.67 pixels); the eight keys take both cars
-// round a square and back to the start.
-struct KeyStep {
-    int key;
-    bool red; // or green
-    Point to;
-};
-const KeyStep KeySteps[] = {
-    {KEY_LEFT, true, {257, 168}}, {KEY_UP, true, {257, 161}}, {KEY_RIGHT, true, {264, 161}},
-    {KEY_DOWN, true, {264, 168}}, {KEY_V, false, {15, 8}},    {KEY_C, false, {15, 15}},
-    {KEY_X, false, {8, 15}},      {KEY_D, false, {8, 8}},
 };
 
 // A desktop finds a window's entry (its icon, its name in a dock or overview) by the app id:
@@ -386,71 +48,13 @@ TEST_P(OnAWaylandDesktop, EveryWindowGivesItsDesktopEntrysAppId) {
         EXPECT_EQ(window.appId, PONDRIGO_APP_ID) << window.title;
 }
 
-// The eight keys under each layout in turn. Under ru the keys are the same physical keys, which
-// type Cyrillic letters there.
-TEST_P(OnAWaylandDesktop, TheLoadBoxesAreAnsweredAndTheCarsMoveByTheirKeysUnderEachLayout) {
+// A box answered is no reason to ask for attention: the compositor hands the options window the
+// keyboard back by itself, and a request that lands once the focus has moved on makes sway mark
+// the window urgent (a red title).
+TEST_P(OnAWaylandDesktop, TheLoadBoxesAreAnsweredWithNoCallForAttention) {
     ASSERT_NO_FATAL_FAILURE(OpenTwoPlayer());
-    // A box answered is no reason to ask for attention: the compositor hands the options window
-    // the keyboard back by itself, and a request that lands once the focus has moved on makes
-    // sway mark the window urgent (a red title).
     for (const auto& options : Log().Titled(OptionsTitle))
         EXPECT_EQ(options.activationRequests, 0) << "the options window asked to be activated";
-    for (const std::string layout : {"us", "ru"}) {
-        SCOPED_TRACE("layout " + layout);
-        const std::size_t keymapsBefore = Log().keymapSizes.size();
-        m_desktop->SetKeyboardLayout(layout);
-        const auto form = Window(GameTitle);
-        ASSERT_TRUE(form.has_value());
-        m_desktop->Activate(*form);
-        if (layout != "us") {
-            // The layout really changed: the game was handed a keymap unlike the first, or told
-            // that the keymap's second layout is the one in use now.
-            EXPECT_TRUE(e2e::WaitUntil(
-                [&] {
-                    const ProtocolLog& log = Log();
-                    const auto& sizes = log.keymapSizes;
-                    return (sizes.size() > keymapsBefore && sizes.back() != sizes.front()) ||
-                           (!log.keyboardGroups.empty() && log.keyboardGroups.back() != 0);
-                },
-                5000))
-                << "the game never got the " << layout << " keymap";
-        }
-        for (const KeyStep& step : KeySteps) {
-            m_desktop->TapKey(step.key);
-            ASSERT_TRUE(WaitForSpriteAt(GameTitle, step.red ? red : green, step.to))
-                << "key " << step.key << " did not take its car to " << step.to.x << "," << step.to.y;
-        }
-    }
-}
-
-// Closing the options window leaves the match running; closing the match then ends the game.
-// The time from the last close to the game's end is a figure, with a generous deadline.
-TEST_P(OnAWaylandDesktop, ClosingTheLastWindowEndsTheGame) {
-    ASSERT_NO_FATAL_FAILURE(OpenTwoPlayer());
-    const auto options = Window(OptionsTitle);
-    ASSERT_TRUE(options.has_value());
-    m_desktop->Close(*options);
-    ASSERT_TRUE(e2e::WaitUntil([&] { return !Window(OptionsTitle).has_value(); }, 5000))
-        << "the options window did not close";
-    const auto match = Window(GameTitle);
-    ASSERT_TRUE(match.has_value()) << "the match closed with the options window";
-    m_desktop->Activate(*match);
-    m_desktop->TapKey(KEY_LEFT);
-    EXPECT_TRUE(WaitForSpriteAt(GameTitle, red, {257, 168})) << "the match goes on";
-    ASSERT_TRUE(m_game->Running());
-    const auto closed = std::chrono::steady_clock::now();
-    m_desktop->Close(*match);
-    ASSERT_TRUE(e2e::WaitUntil([&] { return !Window(GameTitle).has_value(); }, 5000))
-        << "the game window did not close";
-    ASSERT_TRUE(m_game->WaitForEnd(10000)) << "the game still runs 10 s after its last window closed; it said last:"
-                                           << Joined(Log().LastLines(15));
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - closed);
-    EXPECT_TRUE(WIFEXITED(m_game->WaitStatus()) && WEXITSTATUS(m_game->WaitStatus()) == 0)
-        << "wait status " << m_game->WaitStatus();
-    RecordProperty("ms_from_last_close_to_exit", static_cast<int>(ms.count()));
-    std::printf("[ figure   ] %s: the game ended %lld ms after its last window was closed\n", GetParam().name,
-                static_cast<long long>(ms.count()));
-    EXPECT_EQ(Joined(Log().ProtocolComplaints()), "");
 }
 
 // The compositor's own maximize of one load box and fullscreen of the next: each box stays the
@@ -515,9 +119,9 @@ TEST_P(OnAWaylandDesktop, AMaximizedOrFullscreenLoadBoxIsAnsweredAndTheGameGoesO
 // the title: the game's, scaled by KWin to the bar's own icon size (from the 32-pixel icon, so
 // its edges are blended). The icon's two car bodies, the red and the green, keep their exact
 // colours along a row, which nothing else in a title bar has.
-class OnKWin : public WaylandPlay, public ::testing::Test {
+class OnKWin : public e2e::GameOnADesktop, public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Start(e2e::WaylandDesktopNamed("KWin"))); }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Start(e2e::DesktopNamed("KWin"))); }
     void TearDown() override { Stop(); }
 };
 
@@ -667,7 +271,7 @@ protected:
         return true;
     }
 
-    std::unique_ptr<WaylandDesktop> m_desktop;
+    std::unique_ptr<e2e::Desktop> m_desktop;
     e2e::GnomeSession* m_session = nullptr;
     std::unique_ptr<e2e::XSession> m_x;
     std::unique_ptr<e2e::Process> m_game;
@@ -818,7 +422,7 @@ TEST_F(OnGnome, TheCarsMoveByTheirKeysUnderUsAndRu) {
             },
             5000))
             << "XWayland's keyboard is not in the " << layout << " group";
-        for (const KeyStep& step : KeySteps) {
+        for (const e2e::KeyStep& step : e2e::KeySteps) {
             m_desktop->TapKey(step.key);
             ASSERT_TRUE(e2e::WaitUntil([&] { return SpriteAt(forms[0], step.red ? red : green) == step.to; }, 5000))
                 << "key " << step.key << " did not take its car to " << step.to.x << "," << step.to.y;
@@ -847,7 +451,7 @@ const Request Requests[] = {
     {"FullscreenGame", &GameTitle, true},
 };
 
-class ACompositorsRequest : public WaylandPlay, public ::testing::TestWithParam<std::tuple<Desktop, Request>> {
+class ACompositorsRequest : public e2e::GameOnADesktop, public ::testing::TestWithParam<std::tuple<e2e::DesktopToStart, Request>> {
 protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(Start(std::get<0>(GetParam()))); }
     void TearDown() override { Stop(); }

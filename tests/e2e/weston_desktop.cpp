@@ -9,7 +9,7 @@
 // below it, then enters at the point aimed at.
 #include "process.h"
 #include "scratch_directory.h"
-#include "wayland_desktop.h"
+#include "desktop.h"
 
 #include <X11/extensions/XTest.h>
 
@@ -36,7 +36,7 @@ constexpr int OutsideY = 580;
 // the window and a 30-pixel title bar with the close box 17 pixels left of its right end.
 constexpr int FrameTop = 30;
 
-class WestonDesktop : public WaylandDesktop {
+class WestonDesktop : public Desktop {
 public:
     WestonDesktop() : m_x(m_server.DisplayName()) {
         m_socket = "wayland-pondrigo";
@@ -166,7 +166,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<WaylandDesktop> StartWeston() {
+std::unique_ptr<Desktop> StartWeston() {
     return std::make_unique<WestonDesktop>();
 }
 

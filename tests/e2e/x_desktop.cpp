@@ -68,10 +68,88 @@ Environment XDesktop::Environment() const {
                 {{"DBUS_SESSION_BUS_ADDRESS", m_bus ? std::optional(m_bus->Address()) : std::nullopt}});
 }
 
+namespace {
+
+Window WindowOf(const Toplevel& toplevel) {
+    return static_cast<Window>(std::stoul(toplevel.id));
+}
+
+} // namespace
+
+e2e::Environment XDesktop::ClientEnvironment() const {
+    return With(Environment(), {{"WAYLAND_DISPLAY", std::nullopt}});
+}
+
+std::vector<Toplevel> XDesktop::Toplevels() {
+    std::vector<Toplevel> toplevels;
+    for (const auto& [window, title] : m_x->TitledWindows()) {
+        // Under a window manager, the windows it has taken on: not its own (openbox maps one).
+        if (m_windowManager && !HasWmState(m_x->display(), window))
+            continue;
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(m_x->display(), window, &attributes))
+            continue; // gone since the listing
+        const Point at = m_x->Origin(window);
+        toplevels.push_back({std::to_string(window), title, {at.x, at.y, attributes.width, attributes.height}});
+    }
+    return toplevels;
+}
+
+void XDesktop::Activate(const Toplevel& window) {
+    XRaiseWindow(m_x->display(), WindowOf(window));
+    m_x->Focus(WindowOf(window));
+}
+
+void XDesktop::Maximize(const Toplevel& window) {
+    m_x->RequestState(WindowOf(window), "_NET_WM_STATE_MAXIMIZED_HORZ");
+    m_x->RequestState(WindowOf(window), "_NET_WM_STATE_MAXIMIZED_VERT");
+}
+
+void XDesktop::Fullscreen(const Toplevel& window) {
+    m_x->RequestState(WindowOf(window), "_NET_WM_STATE_FULLSCREEN");
+}
+
+void XDesktop::Close(const Toplevel& window) {
+    m_x->RequestClose(WindowOf(window));
+}
+
+void XDesktop::SetKeymap(const std::string& layouts, const std::string& variants) {
+    Process setxkbmap({{SETXKBMAP, "-display", DisplayName(), "-layout", layouts, "-variant", variants}});
+    if (setxkbmap.WaitForExit(20000) != 0)
+        throw std::runtime_error("setxkbmap -layout " + layouts + " failed");
+    // The server names the keymap it took in the root window's _XKB_RULES_NAMES: the rules,
+    // the model, the layouts, the variants and the options, each ended by a zero.
+    Display* d = m_x->display();
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    std::vector<std::string> names;
+    if (XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, "_XKB_RULES_NAMES", False), 0, 1024, False,
+                           XA_STRING, &type, &format, &count, &after, &data) == Success &&
+        data) {
+        const char* text = reinterpret_cast<const char*>(data);
+        for (unsigned long at = 0; at < count; at += names.back().size() + 1)
+            names.emplace_back(text + at);
+        XFree(data);
+    }
+    const std::string taken = names.size() > 2 ? names[2] : "";
+    if (taken != layouts)
+        throw std::runtime_error("the X server has the layout '" + taken + "', not '" + layouts + "'");
+}
+
 void XDesktop::LoseServer() {
     m_windowManager.reset();
     m_x.reset();
     m_server.reset();
+}
+
+std::unique_ptr<Desktop> StartBareX() {
+    return std::make_unique<XDesktop>(DesktopOptions{.windowManager = false});
+}
+
+std::unique_ptr<Desktop> StartOpenbox() {
+    return std::make_unique<XDesktop>(DesktopOptions{.windowManager = true});
 }
 
 } // namespace e2e

@@ -1,9 +1,11 @@
 #pragma once
 
 // One way to set up a real X desktop for a test: its own Xvfb, its own session bus, and, when
-// asked, a window manager, each ready before the test goes on.
+// asked, a window manager, each ready before the test goes on. It is a Desktop like the
+// Wayland ones, so the suites written for every desktop play on it too.
 
 #include "bus.h"
+#include "desktop.h"
 #include "process.h"
 #include "scratch_directory.h"
 #include "x_session.h"
@@ -32,10 +34,10 @@ struct DesktopOptions {
     bool sessionBus = true;
 };
 
-class XDesktop {
+class XDesktop : public Desktop {
 public:
     explicit XDesktop(DesktopOptions options = {});
-    ~XDesktop();
+    ~XDesktop() override;
     XDesktop(const XDesktop&) = delete;
     XDesktop& operator=(const XDesktop&) = delete;
 
@@ -51,6 +53,29 @@ public:
 
     // The X server goes away under the programs, as when a session ends.
     void LoseServer();
+
+    // The server's keyboard as a desktop's keyboard settings set it (setxkbmap): a layout, or
+    // several ("us,ru"), each with its variant. Throws if the server did not take it.
+    void SetKeymap(const std::string& layouts, const std::string& variants = {});
+
+    // Desktop: "x" bare, "openbox" with it.
+    std::string Name() const override { return m_windowManager ? "openbox" : "x"; }
+    e2e::Environment ClientEnvironment() const override;
+    std::string XDisplay() const override { return DisplayName(); }
+    std::vector<Toplevel> Toplevels() override;
+    void Click(Point at) override { m_x->Click(at); }
+    void Activate(const Toplevel& window) override;
+    // A key's evdev code is its X keycode less 8, on every X server of today (evdev, libinput).
+    void KeyDown(int evdevCode) override { m_x->PressKeycode(static_cast<unsigned int>(evdevCode + 8), true); }
+    void KeyUp(int evdevCode) override { m_x->PressKeycode(static_cast<unsigned int>(evdevCode + 8), false); }
+    void SetKeyboardLayout(const std::string& layout) override { SetKeymap(layout); }
+    Shot Screenshot() override { return m_x->Screen(); }
+    void Maximize(const Toplevel& window) override;
+    void Fullscreen(const Toplevel& window) override;
+    // No window manager to grant them; openbox keeps a window at the fixed size it asks for.
+    bool MaximizesFixedSizeWindows() const override { return false; }
+    bool FullscreensFixedSizeWindows() const override { return false; }
+    void Close(const Toplevel& window) override;
 
 private:
     std::unique_ptr<XvfbServer> m_server;

@@ -6,11 +6,9 @@
 #include <X11/XKBlib.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -47,9 +45,12 @@ class PlayerOneKeysOnX : public e2e::GameOnX {
 protected:
     // The server's keymap, as a desktop's keyboard settings set it.
     bool SetLayout(const LayoutCase& c) {
-        e2e::Process setxkbmap({{SETXKBMAP, "-display", desktop->DisplayName(), "-layout", c.layout, "-variant", c.variant}});
-        if (setxkbmap.WaitForExit(20000) != 0)
+        try {
+            desktop->SetKeymap(c.layout, c.variant);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
             return false;
+        }
         XkbLockGroup(X().display(), XkbUseCoreKbd, static_cast<unsigned int>(c.lockedGroup));
         XkbStateRec state{};
         return XkbGetState(X().display(), XkbUseCoreKbd, &state) == Success && state.locked_group == c.lockedGroup;
@@ -85,7 +86,7 @@ TEST_F(PlayerOneKeysOnX, Player1SteersWithTheKeysLabelledDCXV) {
                      std::to_string(c.lockedGroup + 1));
         ASSERT_TRUE(WaitForSpriteAt(form, Red(), RedStart) && WaitForSpriteAt(form, Green(), GreenStart))
             << "the cars are not at their start places";
-        ASSERT_TRUE(SetLayout(c)) << "setxkbmap failed";
+        ASSERT_TRUE(SetLayout(c)) << "the layout was not set";
         // The game has taken in the new keymap before the first key.
         ASSERT_TRUE(X().Settle(form));
         for (const char* key : silentKeys)

@@ -127,7 +127,7 @@ bool HasWmState(Display* display, Window window) {
 // Under a window manager the program's windows sit inside the manager's frames, so the search
 // goes down the tree, where only the windows the manager has taken on count (a frame may carry
 // its client's title too).
-void CollectTitled(Display* display, Window window, const std::string& title, std::vector<Window>& found) {
+void CollectClients(Display* display, Window window, std::vector<std::pair<Window, std::string>>& found) {
     Window root, parent, *children = nullptr;
     unsigned int count = 0;
     if (!XQueryTree(display, window, &root, &parent, &children, &count))
@@ -137,10 +137,11 @@ void CollectTitled(Display* display, Window window, const std::string& title, st
         if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
             continue;
         const bool topLevel = window == DefaultRootWindow(display);
-        if ((topLevel || HasWmState(display, children[i])) && TitleOf(display, children[i]) == title)
-            found.push_back(children[i]);
+        std::string title = TitleOf(display, children[i]);
+        if ((topLevel || HasWmState(display, children[i])) && !title.empty())
+            found.emplace_back(children[i], std::move(title));
         else
-            CollectTitled(display, children[i], title, found);
+            CollectClients(display, children[i], found);
     }
     if (children)
         XFree(children);
@@ -175,9 +176,17 @@ std::string XSession::DescribeWindows() {
     return out;
 }
 
+std::vector<std::pair<Window, std::string>> XSession::TitledWindows() {
+    std::vector<std::pair<Window, std::string>> found;
+    CollectClients(m_display, DefaultRootWindow(m_display), found);
+    return found;
+}
+
 std::vector<Window> XSession::WindowsTitled(const std::string& title) {
     std::vector<Window> found;
-    CollectTitled(m_display, DefaultRootWindow(m_display), title, found);
+    for (const auto& [window, itsTitle] : TitledWindows())
+        if (itsTitle == title)
+            found.push_back(window);
     return found;
 }
 
@@ -249,17 +258,19 @@ void XSession::Tap(unsigned long keysym, int times) {
     TapKeycode(XKeysymToKeycode(m_display, keysym), times);
 }
 
-void XSession::TapKeycode(unsigned int keycode, int times) {
+void XSession::PressKeycode(unsigned int keycode, bool down) {
     // Each event is synced, so the server stamps it when it is sent, and taps are a few
     // milliseconds apart: Qt takes a release followed by a press of the same key with the same
     // timestamp for auto-repeat and drops it, as it should for a key no player can tap that fast.
+    XTestFakeKeyEvent(m_display, keycode, down, CurrentTime);
+    XSync(m_display, False);
+    Sleep(down ? 2 : 4);
+}
+
+void XSession::TapKeycode(unsigned int keycode, int times) {
     for (int i = 0; i < times; ++i) {
-        XTestFakeKeyEvent(m_display, keycode, True, CurrentTime);
-        XSync(m_display, False);
-        Sleep(2);
-        XTestFakeKeyEvent(m_display, keycode, False, CurrentTime);
-        XSync(m_display, False);
-        Sleep(4);
+        PressKeycode(keycode, true);
+        PressKeycode(keycode, false);
     }
 }
 
@@ -331,6 +342,21 @@ bool XSession::Settle(Window window) {
     return Ping(window) && Ping(window);
 }
 
+void XSession::RequestState(Window window, const char* state) {
+    // As a pager or a window menu asks it of the window manager (_NET_WM_STATE, add).
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(m_display, "_NET_WM_STATE", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 1;
+    event.xclient.data.l[1] = static_cast<long>(XInternAtom(m_display, state, False));
+    event.xclient.data.l[3] = 2; // from a pager: the player's own request
+    XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XSync(m_display, False);
+}
+
 void XSession::RequestClose(Window window) {
     XEvent event{};
     event.xclient.type = ClientMessage;
@@ -341,6 +367,11 @@ void XSession::RequestClose(Window window) {
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(m_display, window, False, NoEventMask, &event);
     XSync(m_display, False);
+}
+
+Shot XSession::Screen() {
+    return Grab(0, 0, DisplayWidth(m_display, DefaultScreen(m_display)),
+                DisplayHeight(m_display, DefaultScreen(m_display)));
 }
 
 Shot XSession::Grab(int left, int top, int width, int height) {

@@ -62,7 +62,9 @@ public:
 
     Display* display() const { return m_display; }
 
-    // Mapped windows whose title is exactly `title`: top-level, or inside a window manager's frames.
+    // Mapped windows with a title, and their titles: top-level, or inside a window manager's frames.
+    std::vector<std::pair<Window, std::string>> TitledWindows();
+    // Those whose title is exactly `title`.
     std::vector<Window> WindowsTitled(const std::string& title);
     std::string DescribeWindows();
     // Waits up to `ms` for exactly `count` such windows; returns them (or what there is).
@@ -84,6 +86,7 @@ public:
     // The physical key itself, whatever the keymap gives it: XTest sends the keycode as it is,
     // where a keysym is looked up in the keymap (and xdotool even switches groups to find it).
     void TapKeycode(unsigned int keycode, int times = 1);
+    void PressKeycode(unsigned int keycode, bool down);
     // The keycode of a physical key by its XKB name ("AC03" for the key left of F's), or 0.
     unsigned int KeycodeNamed(const std::string& xkbName);
     void Click(Point at);
@@ -94,7 +97,11 @@ public:
     bool Settle(Window window);
     // Asks a window to close the way its frame's close box does.
     void RequestClose(Window window);
+    // Asks the window manager to put a window in a _NET_WM_STATE ("_NET_WM_STATE_FULLSCREEN").
+    void RequestState(Window window, const char* state);
 
+    // The whole screen.
+    Shot Screen();
     // Part of the screen: quicker when a test polls one spot.
     Shot Grab(int left, int top, int width, int height);
 

@@ -13,7 +13,7 @@
 #include "process.h"
 #include "scratch_directory.h"
 #include "sway_desktop.h"
-#include "wayland_desktop.h"
+#include "desktop.h"
 
 #include <linux/input-event-codes.h>
 #include <sys/wait.h>
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     std::mt19937 draw(seed);
     auto below = [&](int n) { return static_cast<int>(draw() % static_cast<unsigned>(n)); };
 
-    const std::unique_ptr<e2e::WaylandDesktop> desktop = e2e::StartSway();
+    const std::unique_ptr<e2e::Desktop> desktop = e2e::StartSway();
     auto sway = [&](const std::string& command) {
         // A window may have gone in between: sway's refusal is part of the play.
         e2e::CommandOutput(e2e::SwaymsgCommand(*desktop, "-- \"" + command + "\""));

@@ -1,9 +1,9 @@
 #pragma once
 
-// A Wayland compositor started by a test, and what a player can do and see on it, whichever
-// compositor it is: its windows, a click, a key, the screen's pixels, a keyboard layout, and
-// the compositor's own maximize and fullscreen. A suite written against this runs unchanged
-// on every desktop that implements it.
+// A desktop started by a test (an X server with or without a window manager, or a Wayland
+// compositor), and what a player can do and see on it, whichever it is: its windows, a click, a
+// key, the screen's pixels, a keyboard layout, and the desktop's own maximize and fullscreen. A
+// suite written against this runs unchanged on every desktop that implements it.
 
 #include "process.h"
 #include "x_session.h"
@@ -23,37 +23,37 @@ struct Area {
     bool Contains(Point p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
 };
 
-// A toplevel window as the compositor shows it.
+// A toplevel window as the desktop shows it.
 struct Toplevel {
-    // The compositor's name for this toplevel while it is on screen (sway's container id,
-    // weston's surface id, ...). Only for telling the windows on screen apart and for naming
-    // one in a request: some compositors reuse a number once its window is gone.
+    // The desktop's name for this toplevel while it is on screen (the X window, sway's container
+    // id, weston's surface id, ...). Only for telling the windows on screen apart and for naming
+    // one in a request: some compositors reuse a number once its window is gone (X does not).
     std::string id;
     std::string title;
     // The part the program draws its contents in, without any frame, on the screen.
     Area client;
 };
 
-class WaylandDesktop {
+class Desktop {
 public:
-    // The compositor is started by the constructor of each desktop (with a runtime directory of
-    // its own, removed again by the destructor) and is ready to take clients when it returns.
-    virtual ~WaylandDesktop() = default;
+    // The display server is started by the constructor of each desktop (with a runtime directory
+    // of its own, removed again by the destructor) and is ready to take clients when it returns.
+    virtual ~Desktop() = default;
 
-    // Short and fit for a test's name: "sway", "weston".
+    // Short and fit for a test's name: "openbox", "sway", "weston".
     virtual std::string Name() const = 0;
-    // All a client needs in its environment to show its windows here: QT_QPA_PLATFORM=wayland,
-    // WAYLAND_DISPLAY, XDG_RUNTIME_DIR (a directory the client's user owns), and DISPLAY (a
-    // nested compositor's X server, or taken out where there is none).
+    // All a client needs in its environment to show its windows here: QT_QPA_PLATFORM,
+    // WAYLAND_DISPLAY (taken out on X), XDG_RUNTIME_DIR (a directory the client's user owns), and
+    // DISPLAY (the X server, a nested compositor's, or taken out where there is none).
     virtual Environment ClientEnvironment() const = 0;
     // That X display, or "" for none (the benchmarks start their programs with it).
     virtual std::string XDisplay() const { return {}; }
 
-    // Every toplevel on screen, as the compositor knows it now.
+    // Every toplevel on screen, as the desktop knows it now.
     virtual std::vector<Toplevel> Toplevels() = 0;
 
     // A primary-button click at a point of the screen: the pointer moves there, presses and
-    // releases, and the compositor has taken it all when this returns.
+    // releases, and the display server has taken it all when this returns.
     virtual void Click(Point at) = 0;
     // Gives a window the keyboard, as a player's click on its title would.
     virtual void Activate(const Toplevel& window) = 0;
@@ -67,10 +67,10 @@ public:
             KeyUp(evdevCode);
         }
     }
-    // The keyboard layout ("us", "ru") the compositor gives its keyboard from now on.
+    // The keyboard layout ("us", "ru") the desktop gives its keyboard from now on.
     virtual void SetKeyboardLayout(const std::string& layout) = 0;
 
-    // The whole screen as the compositor shows it now.
+    // The whole screen as the desktop shows it now.
     virtual Shot Screenshot() = 0;
 
     // The compositor's own requests, as its key bindings or its window menu make them: the
@@ -88,30 +88,36 @@ public:
 };
 
 // The desktops this machine's suites run on, each started afresh.
-std::unique_ptr<WaylandDesktop> StartSway();
-std::unique_ptr<WaylandDesktop> StartWeston();
-std::unique_ptr<WaylandDesktop> StartKWin();
-std::unique_ptr<WaylandDesktop> StartMutter();
+std::unique_ptr<Desktop> StartBareX();
+std::unique_ptr<Desktop> StartOpenbox();
+std::unique_ptr<Desktop> StartSway();
+std::unique_ptr<Desktop> StartWeston();
+std::unique_ptr<Desktop> StartKWin();
+std::unique_ptr<Desktop> StartMutter();
 
-// A Wayland desktop the suites and the benchmark play the game on: its name in the tests'
-// names, how to start it afresh, and what the suites need to know of it.
+// A desktop the suites and the benchmark play the game on: its name in the tests' names, how to
+// start it afresh, and what the suites need to know of it.
 struct DesktopToStart {
     const char* name;
-    std::unique_ptr<WaylandDesktop> (*start)();
+    std::unique_ptr<Desktop> (*start)();
+    // The game talks Wayland to it (or X11).
+    bool wayland;
     // It leaves the window frame to the program (it offers no frames of its own), so Qt draws it.
     bool framedByQt;
 };
 inline void PrintTo(const DesktopToStart& desktop, std::ostream* out) {
     *out << desktop.name;
 }
-// All of them, in one table: a compositor is added to every suite and the benchmark by a row here.
+// All of them, in one table: a desktop is added to every suite and the benchmark by a row here.
+const std::vector<DesktopToStart>& Desktops();
+// The Wayland rows alone, for what only Wayland has.
 const std::vector<DesktopToStart>& WaylandDesktops();
 // The row named `name`; throws if there is none.
-const DesktopToStart& WaylandDesktopNamed(const std::string& name);
+const DesktopToStart& DesktopNamed(const std::string& name);
 
 // The toplevels titled exactly `title`.
-std::vector<Toplevel> ToplevelsTitled(WaylandDesktop& desktop, const std::string& title);
+std::vector<Toplevel> ToplevelsTitled(Desktop& desktop, const std::string& title);
 // Waits up to `ms` for exactly one toplevel titled `title`.
-std::optional<Toplevel> WaitForToplevel(WaylandDesktop& desktop, const std::string& title, int ms);
+std::optional<Toplevel> WaitForToplevel(Desktop& desktop, const std::string& title, int ms);
 
 } // namespace e2e

@@ -1,0 +1,60 @@
+#include "desktop.h"
+
+#include <stdexcept>
+
+namespace e2e {
+
+const std::vector<DesktopToStart>& Desktops() {
+    static const std::vector<DesktopToStart> desktops = {
+        // Xvfb alone: no window manager, so no frames at all.
+        {"x", StartBareX, false, false},
+        {"openbox", StartOpenbox, false, false},
+        {"sway", StartSway, true, false},
+        {"weston", StartWeston, true, true},
+        {"KWin", StartKWin, true, false},
+        {"mutter", StartMutter, true, true},
+    };
+    return desktops;
+}
+
+const std::vector<DesktopToStart>& WaylandDesktops() {
+    static const std::vector<DesktopToStart> wayland = [] {
+        std::vector<DesktopToStart> rows;
+        for (const DesktopToStart& desktop : Desktops())
+            if (desktop.wayland)
+                rows.push_back(desktop);
+        return rows;
+    }();
+    return wayland;
+}
+
+const DesktopToStart& DesktopNamed(const std::string& name) {
+    for (const DesktopToStart& desktop : Desktops())
+        if (name == desktop.name)
+            return desktop;
+    throw std::runtime_error("no desktop called " + name);
+}
+
+std::vector<Toplevel> ToplevelsTitled(Desktop& desktop, const std::string& title) {
+    std::vector<Toplevel> found;
+    for (Toplevel& window : desktop.Toplevels())
+        if (window.title == title)
+            found.push_back(std::move(window));
+    return found;
+}
+
+std::optional<Toplevel> WaitForToplevel(Desktop& desktop, const std::string& title, int ms) {
+    std::optional<Toplevel> window;
+    WaitUntil(
+        [&] {
+            window.reset();
+            auto found = ToplevelsTitled(desktop, title);
+            if (found.size() == 1)
+                window = found[0];
+            return found.size() == 1;
+        },
+        ms);
+    return window;
+}
+
+} // namespace e2e

@@ -1,0 +1,149 @@
+#include "game_on_a_desktop.h"
+
+#include "player.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include <linux/input-event-codes.h>
+
+namespace e2e {
+
+const std::vector<KeyStep> KeySteps = {
+    {KEY_LEFT, true, {257, 168}}, {KEY_UP, true, {257, 161}}, {KEY_RIGHT, true, {264, 161}},
+    {KEY_DOWN, true, {264, 168}}, {KEY_V, false, {15, 8}},    {KEY_C, false, {15, 15}},
+    {KEY_X, false, {8, 15}},      {KEY_D, false, {8, 8}},
+};
+
+void GameOnADesktop::Start(const DesktopToStart& desktop) {
+    ASSERT_NO_THROW(m_desktop = desktop.start()) << desktop.name << " could not be started";
+    m_wayland = desktop.wayland;
+    m_logDir = std::make_unique<ScratchDirectory>("game-log");
+    m_log = m_logDir->Path() / "stderr";
+    m_reader = std::make_unique<GrowingLog>(m_log);
+    Environment environment = m_desktop->ClientEnvironment();
+    if (m_wayland)
+        environment = With(environment, {{"WAYLAND_DEBUG", "client"}});
+    m_game = std::make_unique<Process>(Launch{{PONDRIGO_GAME}, environment, m_log, Logged::ErrorOnly});
+    const auto options = WaitForToplevel(*m_desktop, OptionsTitle, 20000);
+    ASSERT_TRUE(options.has_value()) << "the options window did not appear";
+    // Drawn once the first car shows.
+    ASSERT_TRUE(WaitForSpriteAt(OptionsTitle, red, {16, 72}, 10000)) << "the options window was not drawn";
+}
+
+void GameOnADesktop::Stop() {
+    m_game.reset();
+    m_desktop.reset();
+    m_logDir.reset();
+}
+
+std::string GameOnADesktop::Diagnosis() {
+    std::ostringstream text;
+    text << "\nwindows on screen:";
+    for (const Toplevel& window : m_desktop->Toplevels())
+        text << " '" << window.title << "' (" << window.client.width << "x" << window.client.height << ")";
+    text << (m_game->Running() ? "\nthe game still runs" : "\nthe game has ended")
+         << "\nits last lines:" << Joined(Log().LastLines(25));
+    return text.str();
+}
+
+std::optional<Point> GameOnADesktop::SpriteAt(const std::string& title, const Sprite& sprite) {
+    const auto window = Window(title);
+    if (!window)
+        return std::nullopt;
+    const Area& a = window->client;
+    const auto found = FindSprite(m_desktop->Screenshot(), sprite, a.x, a.y, a.width, a.height);
+    if (found.size() != 1)
+        return std::nullopt;
+    return Point{found[0].x - a.x, found[0].y - a.y};
+}
+
+bool GameOnADesktop::WaitForSpriteAt(const std::string& title, const Sprite& sprite, Point where, int ms) {
+    return WaitUntil([&] { return SpriteAt(title, sprite) == where; }, ms);
+}
+
+::testing::AssertionResult GameOnADesktop::GameHasTakenAllSentBefore() {
+    if (!m_wayland)
+        return ::testing::AssertionFailure() << "the sign reads the game's Wayland protocol log";
+    const std::size_t releasesBefore = Log().keyReleases.size();
+    m_desktop->TapKey(KEY_LEFTSHIFT);
+    std::string waitingFor = "the Shift key never reached the game";
+    const bool taken = WaitUntil(
+        [&] {
+            const ProtocolLog& log = Log();
+            const auto release =
+                std::find_if(log.keyReleases.begin() + static_cast<std::ptrdiff_t>(releasesBefore),
+                             log.keyReleases.end(), [](const auto& r) { return r.second == KEY_LEFTSHIFT; });
+            if (release == log.keyReleases.end())
+                return false;
+            for (const auto& [id, surface] : log.surfaces) {
+                const auto last = std::find_if(surface.configures.rbegin(), surface.configures.rend(),
+                                               [&](const auto& c) { return c.first < release->first; });
+                if (!surface.destroyed && last != surface.configures.rend() && !surface.acked.count(last->second)) {
+                    waitingFor = "xdg_surface@" + id + " never answered configure " + last->second;
+                    return false;
+                }
+            }
+            return true;
+        },
+        5000);
+    if (taken)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << waitingFor << Diagnosis();
+}
+
+std::optional<Point> GameOnADesktop::AreaShowing(const Toplevel& window, const std::vector<Car>& cars) {
+    const Shot shot = m_desktop->Screenshot();
+    const Area& a = window.client;
+    const auto first = FindSprite(shot, *cars[0].sprite, a.x, a.y, a.width, a.height);
+    if (first.size() != 1)
+        return std::nullopt;
+    const Point origin{first[0].x - cars[0].at.x, first[0].y - cars[0].at.y};
+    for (const Car& car : cars) {
+        const Point at{origin.x + car.at.x, origin.y + car.at.y};
+        if (FindSprite(shot, *car.sprite, at.x, at.y, car.sprite->width, car.sprite->height).size() != 1)
+            return std::nullopt;
+    }
+    return origin;
+}
+
+void GameOnADesktop::AnswerLoadBox(int message, int msToCome) {
+    const auto box = WaitForToplevel(*m_desktop, BoxTitle, msToCome);
+    ASSERT_TRUE(box.has_value()) << "load box " << message << " did not come";
+    m_desktop->Activate(*box);
+    m_desktop->TapKey(KEY_ENTER);
+    ASSERT_TRUE(WaitUntil([&] { return !m_game->Running() || LoadBoxGone(message, *box); }, 5000))
+        << "load box " << message << " was not answered" << Diagnosis();
+    ASSERT_TRUE(m_game->Running()) << "the game ended at load box " << message << ":"
+                                   << Joined(Log().LastLines(15));
+}
+
+bool GameOnADesktop::LoadBoxGone(int message, const Toplevel& box) {
+    if (m_wayland) {
+        // A compositor may give the next box the number this one had: the game's own log tells.
+        const auto boxes = Log().Titled(BoxTitle);
+        return std::count_if(boxes.begin(), boxes.end(), [](const auto& w) { return w.destroyed; }) > message;
+    }
+    // X gives no new window the number of one just gone.
+    const auto open = m_desktop->Toplevels();
+    return std::none_of(open.begin(), open.end(), [&](const Toplevel& window) { return window.id == box.id; });
+}
+
+void GameOnADesktop::OpenTwoPlayer() {
+    const auto options = Window(OptionsTitle);
+    ASSERT_TRUE(options.has_value());
+    m_desktop->Click({options->client.x + TwoPlayerButton.x, options->client.y + TwoPlayerButton.y});
+    for (int message = 0; message < TwoPlayerLoadMessages; ++message)
+        ASSERT_NO_FATAL_FAILURE(AnswerLoadBox(message));
+    if (m_wayland) {
+        EXPECT_EQ(Log().Titled(BoxTitle).size(), static_cast<std::size_t>(TwoPlayerLoadMessages));
+    }
+    const auto form = WaitForToplevel(*m_desktop, GameTitle, 10000);
+    ASSERT_TRUE(form.has_value()) << "the game window did not open after its load boxes" << Diagnosis();
+    EXPECT_EQ(form->client.width, 312);
+    EXPECT_EQ(form->client.height, 213);
+    ASSERT_TRUE(WaitForSpriteAt(GameTitle, red, {264, 168}));
+    ASSERT_TRUE(WaitForSpriteAt(GameTitle, green, {8, 8}));
+}
+
+} // namespace e2e
