@@ -12,14 +12,22 @@ game=build/play/windows/pondrigo
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 Xvfb -displayfd 5 -screen 0 640x480x24 -nolisten tcp 5>"$work/display" 2>/dev/null &
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "screenshots: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
 export XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb
 
+# xdotool's --sync waits for ever for a window that never shows: here, 20 s and a message.
+find_window() { # title pattern
+    local found
+    found=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1) || true
+    [ -n "$found" ] || { echo "screenshots: no window titled $1 came" >&2; exit 1; }
+    echo "$found"
+}
 start_game() {
     "$game" &
     game_pid=$!
-    options=$(xdotool search --sync --onlyvisible --name "^Tarquel's Pondrigo - Options$" | head -1)
+    options=$(find_window "^Tarquel's Pondrigo - Options$")
     sleep 0.3
 }
 click_in_options() { # x y in the options window
@@ -28,13 +36,13 @@ click_in_options() { # x y in the options window
 }
 answer_box() {
     local box
-    box=$(xdotool search --sync --onlyvisible --name '^Pondrigo$' | head -1)
+    box=$(find_window '^Pondrigo$')
     xdotool windowfocus --sync "$box"
     sleep 0.1
     xdotool key Return
     while xdotool search --onlyvisible --name '^Pondrigo$' | grep -qx "$box"; do sleep 0.02; done
 }
-game_window() { xdotool search --sync --onlyvisible --name "^Tarquel's Pondrigo$" | head -1; }
+game_window() { find_window "^Tarquel's Pondrigo$"; }
 tap() { # window key count
     xdotool windowfocus --sync "$1"
     for _ in $(seq "$3"); do xdotool key --delay 10 "$2"; done
@@ -43,7 +51,7 @@ tap() { # window key count
 start_game
 import -window "$options" docs/screenshot-options.png
 click_in_options 80 168
-box=$(xdotool search --sync --onlyvisible --name '^Pondrigo$' | head -1)
+box=$(find_window '^Pondrigo$')
 sleep 0.3
 eval "$(xdotool getwindowgeometry --shell "$box")"
 import -window root -crop $((WIDTH + 40))x$((HEIGHT + 40))+$((X - 20))+$((Y - 20)) +repage docs/screenshot-message.png
