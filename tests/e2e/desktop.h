@@ -34,6 +34,13 @@ struct Toplevel {
     Area client;
 };
 
+// The frame Qt draws round a window where a Wayland compositor leaves the frame to the program
+// (weston, mutter), and takes into the window: 3 pixels round it, a 30-pixel title bar above,
+// the close box 17 pixels left of the bar's right end.
+struct QtFrame {
+    static constexpr int border = 3, titleBar = 30, closeBoxFromRight = 17;
+};
+
 class Desktop {
 public:
     // The display server is started by the constructor of each desktop (with a runtime directory

@@ -337,10 +337,11 @@ std::vector<Toplevel> MutterDesktop::Toplevels() {
     for (const auto& [number, seen] : m_seen) {
         if (!seen.shown || seen.gone || number >= static_cast<int>(m_titles.size()))
             continue;
-        // Qt draws the frame here, and its window takes it in: 3 pixels round the game's area
-        // and a 30-pixel title bar above.
+        // Qt draws the frame here, and its window takes it in.
+        constexpr int side = QtFrame::border, top = QtFrame::titleBar;
         windows.push_back({"W" + std::to_string(number), m_titles[static_cast<std::size_t>(number)],
-                           {seen.frame.x + 3, seen.frame.y + 30, seen.requestedWidth - 6, seen.requestedHeight - 33}});
+                           {seen.frame.x + side, seen.frame.y + top, seen.requestedWidth - 2 * side,
+                            seen.requestedHeight - top - side}});
     }
     return windows;
 }
@@ -356,7 +357,8 @@ void MutterDesktop::Click(Point at) {
         if (!m_pointer)
             return false;
         for (const Toplevel& window : Toplevels())
-            if (m_pointer->first == at.x - (window.client.x - 3) && m_pointer->second == at.y - (window.client.y - 30))
+            if (m_pointer->first == at.x - (window.client.x - QtFrame::border) &&
+                m_pointer->second == at.y - (window.client.y - QtFrame::titleBar))
                 return true;
         return false;
     };

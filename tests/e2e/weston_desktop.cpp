@@ -32,9 +32,7 @@ namespace fs = std::filesystem;
 constexpr int OutputWidth = 800, OutputHeight = 560;
 constexpr int OutsideY = 580;
 
-// Qt draws the frame itself here (weston 10 offers no server-side decorations): 3 pixels round
-// the window and a 30-pixel title bar with the close box 17 pixels left of its right end.
-constexpr int FrameTop = 30;
+// Qt draws the frame itself here (weston 10 offers no server-side decorations): QtFrame.
 
 class WestonDesktop : public Desktop {
 public:
@@ -97,7 +95,7 @@ public:
     // A click on the title bar Qt draws, or on the window itself where it has none.
     void Activate(const Toplevel& window) override {
         const Area surface = View(window);
-        Click(surface.y < window.client.y ? Point{surface.x + 40, surface.y + FrameTop / 2}
+        Click(surface.y < window.client.y ? Point{surface.x + 40, surface.y + QtFrame::titleBar / 2}
                                           : Point{window.client.x + 1, window.client.y + 1});
     }
     // XTest's keycodes are the evdev codes plus 8, as in X servers on Linux.
@@ -121,7 +119,7 @@ public:
     // The close box of the frame Qt draws.
     void Close(const Toplevel& window) override {
         const Area surface = View(window);
-        Click({surface.x + surface.width - 17, surface.y + FrameTop / 2});
+        Click({surface.x + surface.width - QtFrame::closeBoxFromRight, surface.y + QtFrame::titleBar / 2});
     }
 
 private:
