@@ -32,6 +32,13 @@ struct ProtocolLog {
         int activationRequests = 0;
         // The window geometries the game set, in order: the size it answered each configure with.
         std::vector<std::pair<int, int>> geometries;
+
+        // Whether the compositor has asked it for a size well beyond any of the game's windows
+        // (a maximize or a fullscreen granted): more than 400 x 300.
+        bool AskedToGrow() const {
+            return std::any_of(configures.begin(), configures.end(),
+                               [](const auto& size) { return size.first > 400 || size.second > 300; });
+        }
     };
     std::vector<Window> toplevels;
     std::vector<int> keymapSizes;

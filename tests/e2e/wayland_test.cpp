@@ -74,9 +74,7 @@ TEST_P(OnAWaylandDesktop, AMaximizedOrFullscreenLoadBoxIsAnsweredAndTheGameGoesO
                 m_desktop->Fullscreen(*box);
             const auto askedAnotherSize = [&] {
                 const auto boxes = Log().Titled(BoxTitle);
-                return static_cast<int>(boxes.size()) > message &&
-                       std::any_of(boxes[message].configures.begin(), boxes[message].configures.end(),
-                                   [](const auto& size) { return size.first > 400 || size.second > 300; });
+                return static_cast<int>(boxes.size()) > message && boxes[message].AskedToGrow();
             };
             const bool granted =
                 message == 0 ? m_desktop->MaximizesFixedSizeWindows() : m_desktop->FullscreensFixedSizeWindows();
@@ -475,11 +473,8 @@ TEST_P(ACompositorsRequest, LeavesTheWindowOneSurfaceAtItsSizeAndTheGameRunning)
     else
         m_desktop->Maximize(*window);
     const auto askedAnotherSize = [&] {
-        for (const auto& w : Log().Titled(title))
-            for (const auto& [width, height] : w.configures)
-                if (width > 400 || height > 300)
-                    return true;
-        return false;
+        const auto windows = Log().Titled(title);
+        return std::any_of(windows.begin(), windows.end(), [](const auto& w) { return w.AskedToGrow(); });
     };
     const bool granted =
         request.fullscreen ? m_desktop->FullscreensFixedSizeWindows() : m_desktop->MaximizesFixedSizeWindows();
