@@ -32,8 +32,6 @@ namespace fs = std::filesystem;
 constexpr int OutputWidth = 800, OutputHeight = 560;
 constexpr int OutsideY = 580;
 
-// Qt draws the frame itself here (weston 10 offers no server-side decorations): QtFrame.
-
 class WestonDesktop : public Desktop {
 public:
     WestonDesktop() : m_x(m_server.DisplayName()) {
@@ -116,7 +114,7 @@ public:
     // with the keyboard.
     void Maximize(const Toplevel& window) override { ShellBinding(window, KEY_M); }
     void Fullscreen(const Toplevel& window) override { ShellBinding(window, KEY_F); }
-    // The close box of the frame Qt draws.
+    // The close box of the frame Qt draws (weston 10 offers no server-side decorations).
     void Close(const Toplevel& window) override {
         const Area surface = View(window);
         Click({surface.x + surface.width - QtFrame::closeBoxFromRight, surface.y + QtFrame::titleBar / 2});
