@@ -93,8 +93,7 @@ TEST_P(OnEveryDesktop, ClosingTheLastWindowEndsTheGame) {
     m_desktop->Close(*match);
     ASSERT_TRUE(e2e::WaitUntil([&] { return !Window(GameTitle).has_value(); }, 5000))
         << "the game window did not close";
-    ASSERT_TRUE(m_game->WaitForEnd(10000)) << "the game still runs 10 s after its last window closed; it said last:"
-                                           << e2e::Joined(Log().LastLines(15));
+    ASSERT_TRUE(m_game->WaitForEnd(10000)) << "the game still runs 10 s after its last window closed" << Diagnosis();
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - closed);
     EXPECT_TRUE(WIFEXITED(m_game->WaitStatus()) && WEXITSTATUS(m_game->WaitStatus()) == 0)
         << "wait status " << m_game->WaitStatus();

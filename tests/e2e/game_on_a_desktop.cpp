@@ -3,11 +3,38 @@
 #include "player.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include <linux/input-event-codes.h>
 
 namespace e2e {
+
+namespace {
+
+// Each thread of a process: its name, its state and what the kernel has it wait in, so that a game
+// that should have ended shows where it stands.
+std::vector<std::string> Threads(int pid) {
+    std::vector<std::string> threads;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        const auto read = [&](const char* file) {
+            std::ifstream in(task.path() / file);
+            std::string line;
+            std::getline(in, line);
+            return line;
+        };
+        // stat: "TID (NAME) STATE ..."; the name may hold spaces, the state follows its ')'.
+        const std::string stat = read("stat");
+        const auto state = stat.rfind(") ");
+        threads.push_back(read("comm") + " " + (state == std::string::npos ? "?" : stat.substr(state + 2, 1)) +
+                          " in " + read("wchan"));
+    }
+    return threads;
+}
+
+} // namespace
 
 const std::vector<KeyStep> KeySteps = {
     {KEY_LEFT, true, {257, 168}}, {KEY_UP, true, {257, 161}}, {KEY_RIGHT, true, {264, 161}},
@@ -42,8 +69,10 @@ std::string GameOnADesktop::Diagnosis() {
     text << "\nwindows on screen:";
     for (const Toplevel& window : m_desktop->Toplevels())
         text << " '" << window.title << "' (" << window.client.width << "x" << window.client.height << ")";
-    text << (m_game->Running() ? "\nthe game still runs" : "\nthe game has ended")
-         << "\nits last lines:" << Joined(Log().LastLines(25));
+    text << (m_game->Running() ? "\nthe game still runs" : "\nthe game has ended");
+    if (m_game->Running())
+        text << ", its threads:" << Joined(Threads(m_game->Pid()));
+    text << "\nits last lines:" << Joined(Log().LastLines(25));
     return text.str();
 }
 
