@@ -16,7 +16,7 @@
 
 namespace e2e {
 
-// A rectangle on the compositor's screen, in its pixels (the output's logical pixels).
+// A rectangle on the desktop's screen, in its pixels (on Wayland, the output's logical pixels).
 struct Area {
     int x = 0, y = 0, width = 0, height = 0;
     bool operator==(const Area&) const = default;
@@ -80,14 +80,14 @@ public:
     // The whole screen as the desktop shows it now.
     virtual Shot Screenshot() = 0;
 
-    // The compositor's own requests, as its key bindings or its window menu make them: the
-    // window is asked to take the size the compositor chooses (sway, tiling, maximizes by
-    // tiling a floating window). Each is asked once per window in a test.
+    // The desktop's own requests, as its key bindings or its window menu make them (on X, the
+    // window manager's): the window is asked to take the size the desktop chooses (sway, tiling,
+    // maximizes by tiling a floating window). Each is asked once per window in a test.
     virtual void Maximize(const Toplevel& window) = 0;
     virtual void Fullscreen(const Toplevel& window) = 0;
-    // Whether the compositor grants these to a window of fixed size. KWin offers no maximize
-    // for one, mutter neither maximize nor fullscreen: the request is made (its binding or
-    // script runs, or the call fails) and the window is left as it is.
+    // Whether the desktop grants these to a window of fixed size. KWin offers no maximize for
+    // one, mutter neither maximize nor fullscreen, X neither: the request is made (its binding
+    // or script runs, or the call fails) and the window is left as it is.
     virtual bool MaximizesFixedSizeWindows() const { return true; }
     virtual bool FullscreensFixedSizeWindows() const { return true; }
     // Asks the window to close, as the close box of its frame does.
@@ -109,7 +109,8 @@ struct DesktopToStart {
     std::unique_ptr<Desktop> (*start)();
     // The game talks Wayland to it (or X11).
     bool wayland;
-    // It leaves the window frame to the program (it offers no frames of its own), so Qt draws it.
+    // On Wayland: it leaves the window frame to the program (it offers no frames of its own), so
+    // Qt draws it. (On X a window manager draws the frame, or nothing does.)
     bool framedByQt;
 };
 inline void PrintTo(const DesktopToStart& desktop, std::ostream* out) {
