@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "focus_guard.h"
+#include "frame_sync_guard.h"
 #include "program_icon.h"
 #include "wayland_toplevel.h"
 #include "x11_connection.h"
@@ -23,6 +24,7 @@ void PrepareApplication(QApplication& application) {
     application.setQuitOnLastWindowClosed(true);
     EndInOneLineWhenTheDisplayGoes();
     KeepFocusOffClosedWindows();
+    FinishFramesBeforeHiding();
     StopActivationRequestsOnFocusChanges();
 }
 
