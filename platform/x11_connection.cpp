@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include <atomic>
+#include <csignal>
 #include <cstdlib>
 
 #include <unistd.h>
@@ -54,6 +55,13 @@ void DropEchoesOfTheLostDisplay(QtMsgType type, const QMessageLogContext& contex
     g_nextHandler(type, context, message);
 }
 
+// A write to the X server's socket after the server has gone raises SIGPIPE, which ends a program
+// at once and says nothing: a window drawn in the instant the server went ended the game that way
+// before Qt's watcher could report the broken connection. Caught, the write fails instead
+// (EPIPE), the connection is marked broken, and the report follows. A handler that does nothing,
+// not SIG_IGN, so that a program the game starts gets the default again.
+void OnBrokenPipe(int) {}
+
 } // namespace
 #endif
 
@@ -63,6 +71,11 @@ void EndInOneLineWhenTheDisplayGoes() {
         return;
     std::atexit([] { g_ending = true; });
     XSetIOErrorHandler(OnDisplayLost);
+    struct sigaction brokenPipe {};
+    brokenPipe.sa_handler = OnBrokenPipe;
+    sigemptyset(&brokenPipe.sa_mask);
+    brokenPipe.sa_flags = SA_RESTART;
+    sigaction(SIGPIPE, &brokenPipe, nullptr);
     if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
         g_connection = x11->connection();
         g_nextHandler = qInstallMessageHandler(DropEchoesOfTheLostDisplay);

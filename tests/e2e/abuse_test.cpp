@@ -375,10 +375,11 @@ TEST_F(AbusingOnX, TheXServerGoingAwayEndsTheGameWithAMessage) {
     Figure("x_server_gone_lines", std::to_string(std::count(message.begin(), message.end(), '\n') + 1));
 }
 
-// What the game's X11 platform says about a failure in the instant the server went (in a full
-// game that is rare: a window being drawn just then) stays off the terminal; the game's own
-// warnings do not. The window is the program's own, so that the moment is the test's.
-TEST(AGameWhoseXServerWent, KeepsThePlatformsEchoesOfItOffTheTerminal) {
+// A write to the server in the instant it went (in a full game that is rare: a window being
+// drawn just then) does not end the game by SIGPIPE, and what the game's X11 platform says about
+// that instant stays off the terminal; the game's own warnings do not. The window is the
+// program's own, so that the moment is the test's.
+TEST(AGameWhoseXServerWent, LivesThroughALateWriteAndKeepsThePlatformsEchoesOfItOffTheTerminal) {
     const e2e::ScratchDirectory directory("display-lost");
     const std::string log = (directory.Path() / "stderr").string();
     auto server = std::make_unique<e2e::XvfbServer>();
