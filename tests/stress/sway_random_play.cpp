@@ -139,7 +139,8 @@ int main(int argc, char** argv) {
         case 10:
             // Closes mostly the game windows and boxes; the options window too, now and then.
             if (window.title != OptionsTitle || below(4) == 0) {
-                desktop->Close(window);
+                // As the close box would (the desktop's Close), but the window may have gone.
+                sway(target + "kill");
                 ++done["closes"];
             }
             break;
