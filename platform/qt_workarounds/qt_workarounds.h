@@ -27,5 +27,6 @@ void OfferSharedMemoryBuffers();             // shared_memory_buffers.cpp
 void KeepFocusOffClosedWindows();            // focus_on_a_closed_window.cpp
 void FinishFramesBeforeHiding();             // frame_callback_destroyed_twice.cpp
 void StopActivationRequestsOnFocusChanges(); // activation_on_every_focus_change.cpp
+void SwitchToUtf8AsQtWould();                // utf8_locale_announced.cpp
 
 } // namespace platform::qt_workarounds
