@@ -39,7 +39,18 @@ void Apply(Moment moment, const LeftOut& leftOut) {
             workaround.apply();
 }
 
+void (*fixedSizeKeeper)(QWidget&) = nullptr;
+
 } // namespace
+
+void SetFixedSizeKeeper(void (*keeper)(QWidget&)) {
+    fixedSizeKeeper = keeper;
+}
+
+void KeepFixedSizeOnWayland(QWidget& window) {
+    if (fixedSizeKeeper)
+        fixedSizeKeeper(window);
+}
 
 std::vector<std::string> InThisBuild() {
     std::vector<std::string> names;

@@ -8,6 +8,8 @@
 // folder, named after the fault, which begins by naming the Qt releases it is for, how that was
 // checked and where Qt mended the fault; CMakeLists.txt here builds it only for those releases.
 // On any other Qt the game runs on Qt's own defaults.
+class QWidget;
+
 namespace platform::qt_workarounds {
 
 // The workarounds this build carries, by their files' names.
@@ -22,11 +24,19 @@ void ApplyBeforeApplication(const LeftOut& leftOut = {});
 // Once the application object is made.
 void ApplyAfterApplication(const LeftOut& leftOut = {});
 
+// What a workaround does to each fixed-size window once it is shown (KeepFixedSize calls it): on
+// Wayland under Qt 6.4, the window takes the size the compositor configures. Nothing where no
+// workaround has set it.
+void KeepFixedSizeOnWayland(QWidget& window);
+void SetFixedSizeKeeper(void (*keeper)(QWidget&));
+
 // Each workaround's one entry, in the file of its name.
 void OfferSharedMemoryBuffers();             // shared_memory_buffers.cpp
 void KeepFocusOffClosedWindows();            // focus_on_a_closed_window.cpp
 void FinishFramesBeforeHiding();             // frame_callback_destroyed_twice.cpp
 void StopActivationRequestsOnFocusChanges(); // activation_on_every_focus_change.cpp
 void SwitchToUtf8AsQtWould();                // utf8_locale_announced.cpp
+void QuietTextInputLeavingAClosedWindow();   // text_input_leaving_a_closed_window.cpp
+void TakeConfiguredSizesWhileFixed();        // configured_size_bounded_by_the_limit.cpp
 
 } // namespace platform::qt_workarounds

@@ -53,6 +53,7 @@ TEST_P(OnEveryDesktop, TheCarsMoveByTheirKeysUnderEachLayout) {
         const auto form = Window(GameTitle);
         ASSERT_TRUE(form.has_value());
         m_desktop->Activate(*form);
+        ASSERT_TRUE(WaitForKeyboardOn(GameTitle));
         if (m_wayland && layout != "us") {
             // The layout really changed: the game was handed a keymap unlike the first, or told
             // that the keymap's second layout is the one in use now.
@@ -70,7 +71,8 @@ TEST_P(OnEveryDesktop, TheCarsMoveByTheirKeysUnderEachLayout) {
         for (const e2e::KeyStep& step : e2e::KeySteps) {
             m_desktop->TapKey(step.key);
             ASSERT_TRUE(WaitForSpriteAt(GameTitle, step.red ? red : green, step.to))
-                << "key " << step.key << " did not take its car to " << step.to.x << "," << step.to.y;
+                << "key " << step.key << " did not take its car to " << step.to.x << "," << step.to.y
+                << "; the game's keyboard said last:" << e2e::Joined(Log().LinesWith("keyboard", 8)) << " of " << Log().lines.size() << " lines" << e2e::Joined(Log().LastLines(8));
         }
     }
 }

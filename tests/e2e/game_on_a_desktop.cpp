@@ -87,6 +87,19 @@ std::optional<Point> GameOnADesktop::SpriteAt(const std::string& title, const Sp
     return Point{found[0].x - a.x, found[0].y - a.y};
 }
 
+::testing::AssertionResult GameOnADesktop::WaitForKeyboardOn(const std::string& title) {
+    if (!m_wayland)
+        return ::testing::AssertionSuccess();
+    if (WaitUntil(
+            [&] {
+                const auto windows = Log().Titled(title);
+                return !windows.empty() && windows.back().hasKeyboard;
+            },
+            5000))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the keyboard never came to '" << title << "'" << Diagnosis();
+}
+
 bool GameOnADesktop::WaitForSpriteAt(const std::string& title, const Sprite& sprite, Point where, int ms) {
     return WaitUntil([&] { return SpriteAt(title, sprite) == where; }, ms);
 }
@@ -138,8 +151,10 @@ std::optional<Point> GameOnADesktop::AreaShowing(const Toplevel& window, const s
 
 void GameOnADesktop::AnswerLoadBox(int message, int msToCome) {
     const auto box = WaitForToplevel(*m_desktop, BoxTitle, msToCome);
-    ASSERT_TRUE(box.has_value()) << "load box " << message << " did not come" << Diagnosis() << "\nits pointer:" << Joined(Log().LinesWith("wl_pointer", 12));
+    ASSERT_TRUE(box.has_value()) << "load box " << message << " did not come" << Diagnosis();
     m_desktop->Activate(*box);
+    // mutter 48 moves the keyboard to a box a moment after it shows it.
+    ASSERT_TRUE(WaitForKeyboardOn(BoxTitle)) << "load box " << message;
     m_desktop->TapKey(KEY_ENTER);
     ASSERT_TRUE(WaitUntil([&] { return !m_game->Running() || LoadBoxGone(message, *box); }, 5000))
         << "load box " << message << " was not answered" << Diagnosis();

@@ -32,6 +32,7 @@ protected:
     // What a failure message needs to tell a fault of the game from one of the desktop: the
     // windows on screen, whether the game still runs, and the last it said.
     std::string Diagnosis();
+
     std::optional<Toplevel> Window(const std::string& title) { return WaitForToplevel(*m_desktop, title, 0); }
 
     // Where a car shows in a window's 312 x 213 client area, if it shows there exactly once.
@@ -45,6 +46,9 @@ protected:
     // not to have happened, however slow the machine. The keyboard must be with one of the
     // game's windows (no other is on these desktops); no click gives it there, as a second
     // click on a title bar would be a double click.
+    // On Wayland, once the compositor has said that the keyboard is on the window titled `title`
+    // (the latest such): a key sent before that goes to the window that had it. On X, at once.
+    ::testing::AssertionResult WaitForKeyboardOn(const std::string& title);
     ::testing::AssertionResult GameHasTakenAllSentBefore();
 
     struct Car {

@@ -77,11 +77,16 @@ protected:
             // cage refuses to run as root; its runtime directory is then the user's own.
             ASSERT_EQ(chown(m_runtimeDir.c_str(), Nobody, Nobody), 0);
             const std::string pidFile = (m_runtimeDir / "game.pid").string();
+            // A copy of the game that nobody may run: the build may lie where only its owner
+            // goes (a clone in root's home, as on a fresh machine).
+            const std::filesystem::path game = m_runtimeDir / "pondrigo";
+            std::filesystem::copy_file(PONDRIGO_GAME, game);
+            ASSERT_EQ(chown(game.c_str(), Nobody, Nobody), 0);
             // The change of user clears the parent-death signal; setpriv sets it again for cage.
             m_compositor = std::make_unique<e2e::Process>(e2e::Launch{
                 {"setpriv", "--reuid=" + std::to_string(Nobody), "--regid=" + std::to_string(Nobody),
                  "--clear-groups", "--pdeathsig=KILL", "cage", "--", "sh", "-c",
-                 R"(echo $$ > "$0" && exec "$1" 2> "$2")", pidFile, PONDRIGO_GAME, m_protocolLog.string()},
+                 R"(echo $$ > "$0" && exec "$1" 2> "$2")", pidFile, game.string(), m_protocolLog.string()},
                 Environment(),
                 m_runtimeDir / "compositor.log"});
             ASSERT_TRUE(e2e::WaitUntil(
@@ -170,7 +175,10 @@ protected:
 // A compositor that fills the screen with every window answers a new window the same way:
 // the options window must stay the one window it was, at the size the compositor gives it.
 TEST_P(OnAKioskCompositor, TheOptionsWindowStaysOneWindowAtTheSizeGiven) {
-    ASSERT_TRUE(e2e::WaitUntil([&] { return Toplevels() >= 1; }, 30000)) << "the options window never came";
+    ASSERT_TRUE(e2e::WaitUntil([&] { return Toplevels() >= 1; }, 30000))
+        << "the options window never came; the compositor's log:\n"
+        << ReadFile(m_runtimeDir / "compositor.log") << "\nthe game's:\n"
+        << ReadFile(m_protocolLog).substr(0, 3000);
     // Five seconds, measured, in which a loop would make thousands.
     const auto end = Clock::now() + std::chrono::seconds(5);
     while (Clock::now() < end) {

@@ -282,7 +282,8 @@ Shot KWinDesktop::Screenshot() {
         bytes.insert(bytes.end(), buffer, buffer + n);
     close(fds[0]);
     if (!reply.isValid())
-        throw std::runtime_error("KWin took no screenshot: " + reply.error().message().toStdString());
+        throw std::runtime_error("KWin took no screenshot: " + reply.error().message().toStdString() + "\nKWin's log:\n" +
+                                 m_kwin->Log());
     const QVariantMap info = reply.value();
     Shot shot;
     shot.width = info.value("width").toInt();

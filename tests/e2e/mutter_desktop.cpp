@@ -1,4 +1,4 @@
-// GNOME's compositor, mutter 43, headless on a virtual monitor of its own, with a session bus, a
+// GNOME's compositor, mutter 43 (Debian 12) or 48 (Debian 13), headless on a virtual monitor of its own, with a session bus, a
 // stand-in system bus and PipeWire of its own. Input comes through its remote desktop service
 // (as from a real pointer and keyboard), the screen's pixels through its screen cast and
 // PipeWire, its windows from its own log.
@@ -251,6 +251,7 @@ MutterDesktop::MutterDesktop(bool xwayland) {
 }
 
 MutterDesktop::~MutterDesktop() {
+    std::filesystem::copy_file(m_dir / "mutter.log", "/root/mutter-last.log", std::filesystem::copy_options::overwrite_existing);
     m_viewer.reset();
     m_mutter.reset();
     m_wireplumber.reset();
@@ -295,9 +296,11 @@ void MutterDesktop::ReadLog() {
     std::istringstream lines(log.substr(m_logRead, end + 1 - m_logRead));
     m_logRead = end + 1;
     static const std::regex constraining(
-        R"(GEOMETRY: Constraining W(\d+) in \w+ from [-\d]+,[-\d]+ \d+x\d+ to [-\d]+,[-\d]+ (\d+)x(\d+))");
-    static const std::regex placed(R"(info->current is (-?\d+),(-?\d+) \+(\d+),(\d+) after constrain_partially_onscreen)");
-    static const std::regex shown(R"(WINDOW_STATE: Showing window W(\d+), .*placed: 1)");
+        R"(GEOMETRY: Constraining W(\d+)(?: \(.*\))? in \w+ from [-\d]+,[-\d]+ \d+x\d+ to [-\d]+,[-\d]+ (\d+)x(\d+))");
+    // mutter 43 (Debian 12) writes a frame as "x,y +w,h", mutter 48 (Debian 13) as "x,y wxh", and
+    // names a window by its title too ("W3 (Pondrigo)").
+    static const std::regex placed(R"(info->current is (-?\d+),(-?\d+) \+?(\d+)[,x](\d+) after constrain_partially_onscreen)");
+    static const std::regex shown(R"(WINDOW_STATE: Showing window W(\d+)(?: \(.*\))?, .*placed: 1)");
     static const std::regex gone(R"(Unmanaging W(\d+))");
     static const std::regex handler(R"(KEYBINDINGS: Running handler for (\S+))");
     static const std::regex made(R"(\] xdg_surface@\d+\.get_toplevel\(new id xdg_toplevel@(\d+)\))");

@@ -23,12 +23,18 @@ void ProtocolLog::Feed(const std::string& line) {
     static const std::regex surfaceConfigured(R"(\] xdg_surface@(\d+)\.configure\((\d+)\))");
     static const std::regex acked(R"(-> xdg_surface@(\d+)\.ack_configure\((\d+)\))");
     static const std::regex surfaceDestroyed(R"(-> xdg_surface@(\d+)\.destroy\(\))");
+    static const std::regex keyboardEnter(R"(\] wl_keyboard@\d+\.enter\(\d+, wl_surface@(\d+),)");
+    static const std::regex keyboardLeave(R"(\] wl_keyboard@\d+\.leave\(\d+, wl_surface@(\d+)\))");
     static const std::regex geometry(R"(-> xdg_surface@(\d+)\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\))");
     std::smatch m;
     lines.push_back(line);
     if (!std::regex_search(line, trace)) {
         if (!line.empty())
             otherLines.push_back(line);
+    } else if (std::regex_search(line, m, keyboardEnter) && m_onSurface.count(m[1])) {
+        toplevels[m_onSurface[m[1]]].hasKeyboard = true;
+    } else if (std::regex_search(line, m, keyboardLeave) && m_onSurface.count(m[1])) {
+        toplevels[m_onSurface[m[1]]].hasKeyboard = false;
     } else if (std::regex_search(line, m, keyReleased)) {
         keyReleases.emplace_back(lines.size() - 1, std::stoi(m[1]));
     } else if (std::regex_search(line, m, surfaceConfigured)) {

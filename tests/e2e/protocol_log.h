@@ -32,6 +32,8 @@ struct ProtocolLog {
         int activationRequests = 0;
         // The window geometries the game set, in order: the size it answered each configure with.
         std::vector<std::pair<int, int>> geometries;
+        // Whether the compositor has said that the keyboard is on it, and not yet that it left.
+        bool hasKeyboard = false;
 
         // Whether the compositor has asked it for a size well beyond any of the game's windows
         // (a maximize or a fullscreen granted): more than 400 x 300.

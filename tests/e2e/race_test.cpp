@@ -99,10 +99,12 @@ class ARaceOfTheGamesWindows : public testing::TestWithParam<Race> {};
 
 TEST_P(ARaceOfTheGamesWindows, EndsWithTheWindowsWhole) {
     const Race& race = GetParam();
-    const Outcome outcome = RunTheRace(race, race.command);
+    // Where Qt has mended the fault, the race runs as long as it takes to kill a Qt that has it.
+    const bool mended = !CarriedByThisBuild(race.workaround);
+    const Outcome outcome = RunTheRace(race, mended && !race.withoutIt.empty() ? race.withoutIt : race.command);
     EXPECT_TRUE(outcome.ended && CameThrough(outcome.waitStatus))
         << "the game's windows " << Described(outcome.waitStatus) << " with " << race.workaround
-        << (CarriedByThisBuild(race.workaround) ? "" : " not built for this Qt") << "; " << outcome.said;
+        << (mended ? " not built for this Qt" : "") << "; " << outcome.said;
 }
 
 // The races whose workaround this build carries, each run without it.
