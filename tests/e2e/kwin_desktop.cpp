@@ -1,7 +1,10 @@
-// KDE Plasma's compositor, KWin 5.27, on a virtual screen and a session bus of its own. Input
-// comes through its fake input protocol, as from a real pointer and keyboard; the windows and
-// their state from KWin scripts loaded over D-Bus, whose print() lines KWin writes to its
-// standard error; the screen's pixels from KWin's own screenshot service.
+// KDE Plasma's compositor, KWin 5.27 (Debian 12) or 6.3 (Debian 13), with a session bus of its
+// own. Input comes through its fake input protocol, as from a real pointer and keyboard; the
+// windows and their state from KWin scripts loaded over D-Bus, whose print() lines KWin writes to
+// its standard error. KWin 5 runs on a virtual screen and gives the screen's pixels through its
+// own screenshot service. KWin 6 gives screenshots only when it composes with OpenGL, which its
+// virtual screen does only on a GPU's render node (a machine without one has none): there KWin
+// runs in a window on an X server of the test's own, whose pixels the X server gives.
 //
 // Qt first: the X11 headers that the screen's types come with define Status and Bool.
 #include <QDBusConnection>
@@ -14,6 +17,7 @@
 
 #include "process.h"
 #include "scratch_directory.h"
+#include "x_session.h"
 #include "desktop.h"
 
 #include "fake-input-client-protocol.h"
@@ -89,7 +93,13 @@ private:
     std::vector<std::string> RunScript(const std::string& body);
     void Flush();
 
+    // KWin's major release, from `kwin_wayland --version`.
+    static int Release();
+
     ScratchDirectory m_scratch{"kwin"};
+    // KWin 6's screen, and the test's connection to it.
+    std::unique_ptr<XvfbServer> m_screen;
+    std::unique_ptr<XSession> m_screenSession;
     const std::filesystem::path m_dir = m_scratch.Path();
     std::string m_socket;
     std::unique_ptr<Bus> m_bus;
@@ -138,10 +148,17 @@ KWinDesktop::KWinDesktop() {
         {"KWIN_SCREENSHOT_NO_PERMISSION_CHECKS", "1"},
         {"QT_QPA_PLATFORM", std::nullopt},
     };
-    m_kwin = std::make_unique<Process>(Launch{
-        std::vector<std::string>{kwin.string(), "--virtual", "--width", "1024", "--height", "768", "--no-lockscreen",
-                                 "--no-global-shortcuts", "--socket", m_socket},
-        environment, m_dir / "kwin.log"});
+    std::vector<std::string> command{kwin.string(), "--width", "1024", "--height", "768", "--no-lockscreen",
+                                     "--no-global-shortcuts", "--socket", m_socket};
+    Environment kwinEnvironment = environment;
+    if (Release() >= 6) {
+        m_screen = std::make_unique<XvfbServer>("1024x768");
+        m_screenSession = std::make_unique<XSession>(m_screen->DisplayName());
+        command.insert(command.begin() + 1, {"--x11-display", m_screen->DisplayName()});
+    } else {
+        command.insert(command.begin() + 1, "--virtual");
+    }
+    m_kwin = std::make_unique<Process>(Launch{command, kwinEnvironment, m_dir / "kwin.log"});
     if (!m_bus->WaitForName(KWinService, 20000))
         throw std::runtime_error("KWin did not start:\n" + m_kwin->Log());
 
@@ -261,7 +278,20 @@ void KWinDesktop::KeyUp(int evdevCode) {
 
 void KWinDesktop::Activate(const Toplevel& window) { RunScript(FindWindow(window) + "if (w) activate(w);"); }
 
+int KWinDesktop::Release() {
+    static const int release = [] {
+        const std::string version = CommandOutput(std::string(KWIN_WAYLAND) + " --version 2>/dev/null");
+        int major = 0;
+        return std::sscanf(version.c_str(), "kwin %d.", &major) == 1 ? major : 0;
+    }();
+    return release;
+}
+
 Shot KWinDesktop::Screenshot() {
+    if (m_screenSession) {
+        // KWin's window fills the X screen from its top left corner.
+        return m_screenSession->Grab(0, 0, 1024, 768);
+    }
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe failed");

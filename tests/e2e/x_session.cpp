@@ -28,10 +28,10 @@ bool WaitUntil(const std::function<bool()>& done, int ms) {
     return true;
 }
 
-XvfbServer::XvfbServer() {
+XvfbServer::XvfbServer(const std::string& size) {
     LinePipe number;
     m_process = std::make_unique<Process>(Launch{
-        {"Xvfb", "-displayfd", std::to_string(number.WriteEnd()), "-screen", "0", "800x600x24", "-nolisten", "tcp"},
+        {"Xvfb", "-displayfd", std::to_string(number.WriteEnd()), "-screen", "0", size + "x24", "-nolisten", "tcp"},
         {},
         {},
         Logged::OutputAndError,

@@ -17,10 +17,11 @@
 
 namespace e2e {
 
-// Xvfb on a free display number, chosen by the server itself (-displayfd).
+// Xvfb on a free display number, chosen by the server itself (-displayfd), its screen 800 x 600
+// unless named ("1024x768").
 class XvfbServer {
 public:
-    XvfbServer();
+    explicit XvfbServer(const std::string& size = "800x600");
     ~XvfbServer();
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;
