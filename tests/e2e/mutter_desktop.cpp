@@ -381,8 +381,11 @@ void MutterDesktop::Click(Point at) {
 }
 
 void MutterDesktop::Activate(const Toplevel& window) {
-    // A click on the middle of its title bar, which Qt draws.
-    Click({window.client.x + window.client.width / 2, window.client.y - 15});
+    // A click on the window's own top left corner, where none of the game's windows has a control
+    // or a car. Not on the title bar Qt draws: there Qt 6.8 asks mutter to move the window as the
+    // button goes down, and mutter 48, which hears of that after the button came up, holds the
+    // move, and takes no shortcut, until the pointer moves again.
+    Click({window.client.x + 1, window.client.y + 1});
 }
 
 void MutterDesktop::Key(int evdevCode, bool down) {
