@@ -156,9 +156,12 @@ MutterDesktop::MutterDesktop(bool xwayland) {
         << "[org/gnome/desktop/wm/preferences]\nbutton-layout='appmenu:minimize,maximize,close'\n";
     // XWayland, as in a GNOME session: mutter refuses to start it unless X's socket directory is
     // writable by all, as every system makes it (systemd's tmpfiles: 1777), but a directory
-    // left by another X server may not be.
+    // left by another X server may not be, and where there is none (a fresh /tmp, as in a
+    // container) mutter 48 makes one through the umask, and then refuses it.
     struct stat sockets {};
-    if (xwayland && stat("/tmp/.X11-unix", &sockets) == 0 && sockets.st_uid == 0 && (sockets.st_mode & 0777) != 0777)
+    if (xwayland && stat("/tmp/.X11-unix", &sockets) != 0)
+        mkdir("/tmp/.X11-unix", 01777);
+    if (xwayland && stat("/tmp/.X11-unix", &sockets) == 0 && sockets.st_uid == 0 && (sockets.st_mode & 07777) != 01777)
         chmod("/tmp/.X11-unix", 01777);
     m_bus = std::make_unique<Bus>("session");
     m_systemBus = std::make_unique<Bus>("system");
