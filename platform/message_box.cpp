@@ -3,6 +3,7 @@
 #include "window_states.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QLayout>
@@ -101,7 +102,8 @@ void MsgBox(QWidget* owner, const QString& text) {
     box.setWindowModality(Qt::ApplicationModal);
     // A button of our own rather than the standard Ok: on X11 the style decorates the
     // standard button with a theme icon, and the box shows no icon at all.
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    //: The one button of every message box of the game.
+    QPushButton* ok = box.addButton(QCoreApplication::translate("MsgBox", "OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     KeepOnScreen(box);

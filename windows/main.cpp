@@ -6,6 +6,7 @@
 #include "platform/no_opengl.h"
 #include "platform/platform_choice.h"
 #include "platform/system_clock.h"
+#include "platform/translation.h"
 
 #include <QApplication>
 
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
     platform::LeaveOpenGlUnloaded();
     QApplication application(argc, argv);
     platform::PrepareApplication(application);
+    // Before the first window: each window takes its texts as it is made.
+    platform::SpeakThePlayersLanguage(application);
 
     platform::SystemClock clock;
     platform::ClockSeededRandom random(clock);
