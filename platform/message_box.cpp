@@ -17,11 +17,6 @@ namespace platform {
 
 namespace {
 
-// A frame centres its title between the icon on one side and the buttons on the other, so a
-// title needs its own width plus the wider side twice. The widest frame the game meets is Qt's
-// own on Wayland: icon side 35 pixels, button side 76 (minimize, maximize, close).
-constexpr int TitleBarReserve = 2 * 76;
-
 class GameMessageBox : public QMessageBox {
 public:
     GameMessageBox(QWidget* owner, const QString& text)
@@ -74,8 +69,7 @@ protected:
 
 private:
     void WidenForTheTitle() {
-        // Window managers draw titles bold, in the desktop's font or a smaller one.
-        const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+        const QFontMetrics title(TitleFont());
         const int needed = title.horizontalAdvance(windowTitle()) + TitleBarReserve;
         if (width() < needed)
             setFixedSize(needed, height());
@@ -96,6 +90,10 @@ QWidget* Opener(QWidget* owner) {
 }
 
 } // namespace
+
+QFont TitleFont() {
+    return QApplication::font("QMdiSubWindowTitleBar");
+}
 
 void MsgBox(QWidget* owner, const QString& text) {
     GameMessageBox box(Opener(owner), text);

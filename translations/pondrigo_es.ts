@@ -30,12 +30,12 @@
     <message>
         <source>player 1 controls = d:up c:down x:left v:right</source>
         <extracomment>A message box: player 1&apos;s keys. The letters are the keys&apos; labels on a Latin keyboard.</extracomment>
-        <translation>controles del jugador 1 = d:arriba c:abajo x:izquierda v:derecha</translation>
+        <translation>teclas del jugador 1 = d:arriba c:abajo x:izda. v:dcha.</translation>
     </message>
     <message>
         <source>player 2 controls = up:up down:down left:left right:right</source>
         <extracomment>A message box: player 2&apos;s keys, the arrow keys.</extracomment>
-        <translation>controles del jugador 2 = arriba:arriba abajo:abajo izquierda:izquierda derecha:derecha</translation>
+        <translation>teclas del jugador 2 = ↑:arriba ↓:abajo ←:izda. →:dcha.</translation>
     </message>
     <message>
         <source>Bang! You flop!</source>
@@ -48,7 +48,7 @@
     <message>
         <source> The aim of this game is to park your car in the parking bay without the computer car bumping into your car.  Be careful the other driver is faster but a litle wild!  player 1 controls = up:up down:down left:left right:right</source>
         <extracomment>A message box that opens the one-player game. The English keeps its own spacing and spelling; a translation need not copy either.</extracomment>
-        <translation>El objetivo de este juego es aparcar tu coche en la plaza sin que el coche del ordenador choque contra él. ¡Cuidado, el otro conductor es más rápido pero un poco alocado! Controles del jugador 1 = arriba:arriba abajo:abajo izquierda:izquierda derecha:derecha</translation>
+        <translation>El objetivo de este juego es aparcar tu coche en la plaza sin que el coche del ordenador choque contra él. ¡Cuidado, el otro conductor es más rápido pero un poco alocado! Teclas del jugador 1 = ↑:arriba ↓:abajo ←:izquierda →:derecha</translation>
     </message>
     <message>
         <source>Tarquel&apos;s Pondrigo</source>
@@ -94,7 +94,7 @@
     <message>
         <source>Tarquel&apos;s Pondrigo - Options</source>
         <extracomment>The caption of the window the game starts with, where a player chooses a game.</extracomment>
-        <translation>Pondrigo de Tarquel - Opciones</translation>
+        <translation>Pondrigo de Tarquel - Menú</translation>
     </message>
     <message>
         <source>Choose a game: one player parks a car in the bay, two players steer a car each on one keyboard.</source>
@@ -103,7 +103,7 @@
     <message>
         <source>Options</source>
         <extracomment>The heading of the options window, in large bold letters.</extracomment>
-        <translation>Opciones</translation>
+        <translation>Menú</translation>
     </message>
     <message>
         <source>One player</source>

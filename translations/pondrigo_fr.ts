@@ -30,12 +30,12 @@
     <message>
         <source>player 1 controls = d:up c:down x:left v:right</source>
         <extracomment>A message box: player 1&apos;s keys. The letters are the keys&apos; labels on a Latin keyboard.</extracomment>
-        <translation>commandes du joueur 1 = d:haut c:bas x:gauche v:droite</translation>
+        <translation>commandes joueur 1 = d:haut c:bas x:gauche v:droite</translation>
     </message>
     <message>
         <source>player 2 controls = up:up down:down left:left right:right</source>
         <extracomment>A message box: player 2&apos;s keys, the arrow keys.</extracomment>
-        <translation>commandes du joueur 2 = haut:haut bas:bas gauche:gauche droite:droite</translation>
+        <translation>commandes joueur 2 = ↑:haut ↓:bas ←:gauche →:droite</translation>
     </message>
     <message>
         <source>Bang! You flop!</source>
@@ -48,7 +48,7 @@
     <message>
         <source> The aim of this game is to park your car in the parking bay without the computer car bumping into your car.  Be careful the other driver is faster but a litle wild!  player 1 controls = up:up down:down left:left right:right</source>
         <extracomment>A message box that opens the one-player game. The English keeps its own spacing and spelling; a translation need not copy either.</extracomment>
-        <translation>Le but de ce jeu est de garer ta voiture dans la place de parking sans que la voiture de l&apos;ordinateur ne la percute. Attention, l&apos;autre conducteur est plus rapide mais un peu fou&#xa0;! Commandes du joueur 1 = haut:haut bas:bas gauche:gauche droite:droite</translation>
+        <translation>Le but de ce jeu est de garer ta voiture dans la place de parking sans que la voiture de l&apos;ordinateur ne la percute. Attention, l&apos;autre conducteur est plus rapide mais un peu fou&#xa0;! Commandes du joueur 1 = ↑:haut ↓:bas ←:gauche →:droite</translation>
     </message>
     <message>
         <source>Tarquel&apos;s Pondrigo</source>
@@ -94,7 +94,7 @@
     <message>
         <source>Tarquel&apos;s Pondrigo - Options</source>
         <extracomment>The caption of the window the game starts with, where a player chooses a game.</extracomment>
-        <translation>Pondrigo de Tarquel - Options</translation>
+        <translation>Pondrigo de Tarquel - Menu</translation>
     </message>
     <message>
         <source>Choose a game: one player parks a car in the bay, two players steer a car each on one keyboard.</source>
@@ -103,7 +103,7 @@
     <message>
         <source>Options</source>
         <extracomment>The heading of the options window, in large bold letters.</extracomment>
-        <translation>Options</translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>One player</source>

@@ -35,7 +35,7 @@
     <message>
         <source>player 2 controls = up:up down:down left:left right:right</source>
         <extracomment>A message box: player 2&apos;s keys, the arrow keys.</extracomment>
-        <translation>comandi giocatore 2 = su:su giù:giù sinistra:sinistra destra:destra</translation>
+        <translation>comandi giocatore 2 = ↑:su ↓:giù ←:sinistra →:destra</translation>
     </message>
     <message>
         <source>Bang! You flop!</source>
@@ -48,7 +48,7 @@
     <message>
         <source> The aim of this game is to park your car in the parking bay without the computer car bumping into your car.  Be careful the other driver is faster but a litle wild!  player 1 controls = up:up down:down left:left right:right</source>
         <extracomment>A message box that opens the one-player game. The English keeps its own spacing and spelling; a translation need not copy either.</extracomment>
-        <translation>Lo scopo del gioco è parcheggiare la tua auto nel posteggio senza che l&apos;auto del computer ti venga addosso. Attenzione, l&apos;altro pilota è più veloce ma un po&apos; scatenato! Comandi giocatore 1 = su:su giù:giù sinistra:sinistra destra:destra</translation>
+        <translation>Lo scopo del gioco è parcheggiare la tua auto nel posteggio senza che l&apos;auto del computer ti venga addosso. Attenzione, l&apos;altro pilota è più veloce ma un po&apos; scatenato! Comandi giocatore 1 = ↑:su ↓:giù ←:sinistra →:destra</translation>
     </message>
     <message>
         <source>Tarquel&apos;s Pondrigo</source>
@@ -94,7 +94,7 @@
     <message>
         <source>Tarquel&apos;s Pondrigo - Options</source>
         <extracomment>The caption of the window the game starts with, where a player chooses a game.</extracomment>
-        <translation>Pondrigo di Tarquel - Opzioni</translation>
+        <translation>Pondrigo di Tarquel - Menu</translation>
     </message>
     <message>
         <source>Choose a game: one player parks a car in the bay, two players steer a car each on one keyboard.</source>
@@ -103,7 +103,7 @@
     <message>
         <source>Options</source>
         <extracomment>The heading of the options window, in large bold letters.</extracomment>
-        <translation>Opzioni</translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>One player</source>

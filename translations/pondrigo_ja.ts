@@ -94,7 +94,7 @@
     <message>
         <source>Tarquel&apos;s Pondrigo - Options</source>
         <extracomment>The caption of the window the game starts with, where a player chooses a game.</extracomment>
-        <translation>Tarquel&apos;s Pondrigo - オプション</translation>
+        <translation>Tarquel&apos;s Pondrigo - 選択</translation>
     </message>
     <message>
         <source>Choose a game: one player parks a car in the bay, two players steer a car each on one keyboard.</source>

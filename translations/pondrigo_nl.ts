@@ -35,7 +35,7 @@
     <message>
         <source>player 2 controls = up:up down:down left:left right:right</source>
         <extracomment>A message box: player 2&apos;s keys, the arrow keys.</extracomment>
-        <translation>besturing speler 2 = omhoog:omhoog omlaag:omlaag links:links rechts:rechts</translation>
+        <translation>besturing speler 2 = ↑:omhoog ↓:omlaag ←:links →:rechts</translation>
     </message>
     <message>
         <source>Bang! You flop!</source>
@@ -48,7 +48,7 @@
     <message>
         <source> The aim of this game is to park your car in the parking bay without the computer car bumping into your car.  Be careful the other driver is faster but a litle wild!  player 1 controls = up:up down:down left:left right:right</source>
         <extracomment>A message box that opens the one-player game. The English keeps its own spacing and spelling; a translation need not copy either.</extracomment>
-        <translation>Het doel van dit spel is je auto in het parkeervak te zetten zonder dat de computerauto tegen je auto botst. Pas op, de andere bestuurder is sneller maar een beetje wild! Besturing speler 1 = omhoog:omhoog omlaag:omlaag links:links rechts:rechts</translation>
+        <translation>Het doel van dit spel is je auto in het parkeervak te zetten zonder dat de computerauto tegen je auto botst. Pas op, de andere bestuurder is sneller maar een beetje wild! Besturing speler 1 = ↑:omhoog ↓:omlaag ←:links →:rechts</translation>
     </message>
     <message>
         <source>Tarquel&apos;s Pondrigo</source>

@@ -35,7 +35,7 @@
     <message>
         <source>player 2 controls = up:up down:down left:left right:right</source>
         <extracomment>A message box: player 2&apos;s keys, the arrow keys.</extracomment>
-        <translation>sterowanie gracza 2 = góra:góra dół:dół lewo:lewo prawo:prawo</translation>
+        <translation>sterowanie gracza 2 = ↑:góra ↓:dół ←:lewo →:prawo</translation>
     </message>
     <message>
         <source>Bang! You flop!</source>
@@ -48,7 +48,7 @@
     <message>
         <source> The aim of this game is to park your car in the parking bay without the computer car bumping into your car.  Be careful the other driver is faster but a litle wild!  player 1 controls = up:up down:down left:left right:right</source>
         <extracomment>A message box that opens the one-player game. The English keeps its own spacing and spelling; a translation need not copy either.</extracomment>
-        <translation>Celem gry jest zaparkowanie auta na miejscu parkingowym tak, by auto komputera w nie nie wjechało. Uważaj, drugi kierowca jest szybszy, ale trochę szalony! Sterowanie gracza 1 = góra:góra dół:dół lewo:lewo prawo:prawo</translation>
+        <translation>Celem gry jest zaparkowanie auta na miejscu parkingowym tak, by auto komputera w nie nie wjechało. Uważaj, drugi kierowca jest szybszy, ale trochę szalony! Sterowanie gracza 1 = ↑:góra ↓:dół ←:lewo →:prawo</translation>
     </message>
     <message>
         <source>Tarquel&apos;s Pondrigo</source>

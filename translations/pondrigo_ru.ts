@@ -30,12 +30,12 @@
     <message>
         <source>player 1 controls = d:up c:down x:left v:right</source>
         <extracomment>A message box: player 1&apos;s keys. The letters are the keys&apos; labels on a Latin keyboard.</extracomment>
-        <translation>управление игрока 1 = d:вверх c:вниз x:влево v:вправо</translation>
+        <translation>клавиши игрока 1 = d:вверх c:вниз x:влево v:вправо</translation>
     </message>
     <message>
         <source>player 2 controls = up:up down:down left:left right:right</source>
         <extracomment>A message box: player 2&apos;s keys, the arrow keys.</extracomment>
-        <translation>управление игрока 2 = вверх:вверх вниз:вниз влево:влево вправо:вправо</translation>
+        <translation>клавиши игрока 2 = ↑:вверх ↓:вниз ←:влево →:вправо</translation>
     </message>
     <message>
         <source>Bang! You flop!</source>
@@ -48,7 +48,7 @@
     <message>
         <source> The aim of this game is to park your car in the parking bay without the computer car bumping into your car.  Be careful the other driver is faster but a litle wild!  player 1 controls = up:up down:down left:left right:right</source>
         <extracomment>A message box that opens the one-player game. The English keeps its own spacing and spelling; a translation need not copy either.</extracomment>
-        <translation>Цель игры — поставить машину на парковочное место так, чтобы машина компьютера в неё не врезалась. Осторожно: другой водитель быстрее, но немного безбашенный! Управление игрока 1 = вверх:вверх вниз:вниз влево:влево вправо:вправо</translation>
+        <translation>Цель игры — поставить машину на парковочное место так, чтобы машина компьютера в неё не врезалась. Осторожно: другой водитель быстрее, но немного безбашенный! Клавиши игрока 1 = ↑:вверх ↓:вниз ←:влево →:вправо</translation>
     </message>
     <message>
         <source>Tarquel&apos;s Pondrigo</source>
@@ -94,7 +94,7 @@
     <message>
         <source>Tarquel&apos;s Pondrigo - Options</source>
         <extracomment>The caption of the window the game starts with, where a player chooses a game.</extracomment>
-        <translation>Tarquel&apos;s Pondrigo - Параметры</translation>
+        <translation>Tarquel&apos;s Pondrigo - Меню</translation>
     </message>
     <message>
         <source>Choose a game: one player parks a car in the bay, two players steer a car each on one keyboard.</source>
@@ -103,7 +103,7 @@
     <message>
         <source>Options</source>
         <extracomment>The heading of the options window, in large bold letters.</extracomment>
-        <translation>Параметры</translation>
+        <translation>Меню</translation>
     </message>
     <message>
         <source>One player</source>

@@ -5,6 +5,8 @@
 Form3::Form3(GameServices services)
     //: The caption of the window the game starts with, where a player chooses a game.
     : Form(tr("Tarquel's Pondrigo - Options"), platform::ButtonFaceColour()), m_services(services) {
+    // Its caption names it apart from the game windows.
+    setAccessibleName(windowTitle());
     setAccessibleDescription(tr("Choose a game: one player parks a car in the bay, two players steer a car each "
                                 "on one keyboard."));
 }
