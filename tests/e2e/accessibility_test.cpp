@@ -231,6 +231,18 @@ TEST_P(ScreenReaderOn, NamesEveryWindowAndPictureAndHearsEachBoxAsAnAlert) {
     EXPECT_FALSE(two[0].description.empty()) << Listed(two);
     for (const char* picture : {"Player 1's car (green)", "Player 2's car (red)"})
         EXPECT_TRUE(Has(two, "image", picture)) << picture << Listed(two);
+
+    // A crash reaches the screen reader as its box does: player 1 drives the green car from its
+    // start right above the red car's, then down onto it.
+    const auto twoWindow = WaitForToplevel(*m_desktop, GameTitle, 10000);
+    ASSERT_TRUE(twoWindow.has_value());
+    since = Heard();
+    m_desktop->Activate(*twoWindow);
+    m_desktop->TapKey(KEY_V, 38);
+    m_desktop->TapKey(KEY_C, 24);
+    EXPECT_FALSE(AlertReading("Bang! You flop!", since).empty())
+        << "the crash was not heard as an alert; heard:\n" << m_listener->Log().substr(since);
+    ASSERT_NO_FATAL_FAILURE(AnswerTheBox());
 }
 
 const DesktopToStart XAndSway[] = {DesktopNamed("x"), DesktopNamed("sway")};
