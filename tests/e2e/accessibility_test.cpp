@@ -240,8 +240,8 @@ TEST_P(ScreenReaderOn, NamesEveryWindowAndPictureAndHearsEachBoxAsAnAlert) {
     m_desktop->Activate(*twoWindow);
     m_desktop->TapKey(KEY_V, 38);
     m_desktop->TapKey(KEY_C, 24);
-    EXPECT_FALSE(AlertReading("Bang! You flop!", since).empty())
-        << "the crash was not heard as an alert; heard:\n" << m_listener->Log().substr(since);
+    EXPECT_FALSE(AlertReading("Bang! You flop!", since).empty()) << "the crash was not heard as an alert; heard:\n"
+                                                                 << m_listener->Log().substr(since);
     ASSERT_NO_FATAL_FAILURE(AnswerTheBox());
 }
 
