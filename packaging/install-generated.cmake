@@ -31,7 +31,16 @@ function(pondrigo_install_gzipped source name destination)
 endfunction()
 pondrigo_install_gzipped("${PONDRIGO_SOURCE_DIR}/packaging/pondrigo.6" pondrigo.6 "${PONDRIGO_INSTALL_MANDIR}/man6")
 # The game is its own Debian packaging: its one changelog, in Debian's format, is changelog.gz.
-pondrigo_install_gzipped("${PONDRIGO_SOURCE_DIR}/packaging/changelog" changelog "${PONDRIGO_INSTALL_DOCDIR}")
+# It holds an entry for the release built for each Debian release; a package's changelog begins
+# with its own, the entries for newer Debian releases left out.
+file(READ "${PONDRIGO_SOURCE_DIR}/packaging/changelog" changelog)
+string(FIND "${changelog}" "pondrigo (${PONDRIGO_PACKAGE_VERSION}) " own_entry)
+if(own_entry EQUAL -1)
+    message(FATAL_ERROR "packaging/changelog has no entry for ${PONDRIGO_PACKAGE_VERSION}")
+endif()
+string(SUBSTRING "${changelog}" ${own_entry} -1 changelog)
+file(WRITE "${PONDRIGO_STAGING_DIR}/changelog" "${changelog}")
+pondrigo_install_gzipped("${PONDRIGO_STAGING_DIR}/changelog" changelog "${PONDRIGO_INSTALL_DOCDIR}")
 
 # Stripped as Debian strips: without the compiler's .comment and .note sections either.
 if(CMAKE_INSTALL_DO_STRIP)

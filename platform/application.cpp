@@ -1,16 +1,21 @@
 #include "application.h"
 
-#include "focus_guard.h"
-#include "frame_sync_guard.h"
+#include "no_opengl.h"
+#include "platform_choice.h"
 #include "program_icon.h"
-#include "wayland_toplevel.h"
 #include "x11_connection.h"
 
 #include <QApplication>
 
 namespace platform {
 
-void PrepareApplication(QApplication& application) {
+void PrepareBeforeApplication() {
+    PreferPlatforms();
+    LeaveOpenGlUnloaded();
+    qt_workarounds::ApplyBeforeApplication();
+}
+
+void PrepareApplication(QApplication& application, const qt_workarounds::LeftOut& leftOut) {
     // Desktops find a window's desktop entry, and with it its icon and name, by one id: on
     // Wayland the toplevel's app id, which Qt takes from the desktop file name; on X11 the class
     // of WM_CLASS, which Qt takes from the application name (its instance stays the program's
@@ -23,9 +28,7 @@ void PrepareApplication(QApplication& application) {
     // The program ends when its last window has been closed.
     application.setQuitOnLastWindowClosed(true);
     EndInOneLineWhenTheDisplayGoes();
-    KeepFocusOffClosedWindows();
-    FinishFramesBeforeHiding();
-    StopActivationRequestsOnFocusChanges();
+    qt_workarounds::ApplyAfterApplication(leftOut);
 }
 
 } // namespace platform

@@ -8,11 +8,9 @@
 
 #include "xdg-shell-client-protocol.h"
 
-// What this file does leans on how Qt's Wayland plugin works inside (its toplevels, handed out
-// through the native interface, and the one connection below), not on a promise of Qt's: a new
-// Qt needs this file read against its plugin again before the game is built with it.
-static_assert(QT_VERSION >= QT_VERSION_CHECK(6, 4, 0) && QT_VERSION < QT_VERSION_CHECK(6, 5, 0),
-              "written for Qt 6.4's Wayland plugin: read wayland_toplevel.cpp against this Qt's");
+// Qt's Wayland plugin hands out a window's xdg_toplevel through its native interface (Qt 6.4 and
+// 6.8 alike, read in their sources); a Qt that does not hands out nothing, and the compositor is
+// then told only the limits Qt tells it.
 
 namespace platform {
 
@@ -29,14 +27,6 @@ void TellCompositorFixedSize(QWindow& window, QSize size) {
         return;
     xdg_toplevel_set_min_size(toplevel, size.width(), size.height());
     xdg_toplevel_set_max_size(toplevel, size.width(), size.height());
-}
-
-void StopActivationRequestsOnFocusChanges() {
-    if (CurrentDisplayServer() != DisplayServer::Wayland)
-        return;
-    // The plugin's connection is the one from the application to a function with the application
-    // as its context; nobody else's is touched.
-    QObject::disconnect(qGuiApp, &QGuiApplication::focusObjectChanged, qGuiApp, nullptr);
 }
 
 } // namespace platform

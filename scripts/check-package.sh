@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Proves the game's Debian package on a clean machine, as a player meets it:
-#   1. makes a clean Debian 12 root with mmdebstrap (the apt variant, with systemd and D-Bus and
-#      their recommended packages, as on every desktop), from the Debian mirror this machine's apt
-#      uses;
+# Proves the game's Debian package on a clean machine of the release it was built for, as a
+# player meets it:
+#   1. makes a clean root of that release (Debian 12 for a 1.00+deb12 package, 13 for +deb13) with
+#      mmdebstrap (the apt variant, with systemd and D-Bus and their recommended packages, as on
+#      every desktop), from the Debian mirror this machine's apt uses;
 #   2. installs the package there with `apt-get install ./pondrigo_*.deb`, recommended packages
 #      and all, as a player would;
 #   3. starts the game by its desktop entry's Exec line, as nobody, with a PATH that has no games
@@ -16,6 +17,7 @@
 # step's outcome, the package counts and its time; the first step that fails ends it, with its
 # log. Usage: bash scripts/check-package.sh build/default/pondrigo_<version>_amd64.deb
 set -euo pipefail
+. "$(dirname "$0")/clean-debian-root.sh"
 
 fail() {
     echo "check-package: $*" >&2
@@ -29,6 +31,7 @@ if [ "${1:-}" = --inside ]; then
     package=$3
     root=$work/root
     started=$4
+    number=$5
     title="Tarquel's Pondrigo - Options"
     width=312 height=213
     # The red car, drawn 1:1 at (16, 72) in the options window: its 34 x 38 picture has 436 pixels
@@ -97,17 +100,13 @@ if [ "${1:-}" = --inside ]; then
     }
 
     # The mounts a program in the root needs; the display servers' sockets come in below.
-    mount --rbind /dev "$root/dev"
-    mount --make-rslave "$root/dev"
-    mount -t tmpfs -o mode=755 tmpfs "$root/run"
-    mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
-    cp /etc/resolv.conf "$root/etc/resolv.conf"
+    mount_root_runtime "$root"
     cp "$package" "$root/tmp/"
     deb=/tmp/$(basename "$package")
 
     clean_count=$(package_count)
     snapshot >"$work/before.txt"
-    say "clean Debian 12 root: $clean_count packages"
+    say "clean Debian $number root: $clean_count packages"
 
     # ---- Install, as a player would.
     step "install the package" in_root apt-get install -y "$deb"
@@ -260,42 +259,34 @@ started=$EPOCHREALTIME
 [ $# -eq 1 ] || fail "usage: $0 PACKAGE.deb"
 package=$(realpath "$1")
 [ -f "$package" ] || fail "no package at $1"
+# The release the package was built for, from its version (1.00+deb13).
+number=$(dpkg-deb -f "$package" Version | sed -n 's/.*+deb\([0-9]*\)$/\1/p')
+case "$number" in
+12) release=bookworm ;;
+13) release=trixie ;;
+*) fail "$(basename "$package") names no Debian release this check knows (a version ending +deb12 or +deb13)" ;;
+esac
 [ "$(id -u)" -eq 0 ] || fail "run it as root: it makes a Debian root and enters it"
 for tool in mmdebstrap:mmdebstrap Xvfb:xvfb xwininfo:x11-utils sway:sway swaymsg:sway grim:grim \
     unshare:util-linux setpriv:util-linux; do
     command -v "${tool%%:*}" >/dev/null ||
         fail "${tool%%:*} is missing (Debian package ${tool#*:}): bash scripts/install-deps.sh test installs it"
 done
-mirror=/etc/apt/sources.list.d/debian.sources
-[ -f "$mirror" ] || mirror=http://deb.debian.org/debian
-
 work=$(mktemp -d /tmp/pondrigo-package-check.XXXXXX)
-cleanup() {
-    # The namespace's mounts ended with it; should one still be there, the root is left alone.
-    if findmnt -rn -o TARGET | grep -q "^$work/"; then
-        echo "check-package: $work still has mounts; left in place" >&2
-    else
-        rm -rf --one-file-system "$work"
-    fi
-}
-trap cleanup EXIT
+trap 'remove_clean_root "$work"' EXIT
 mkdir -p "$work/logs"
 chmod 711 "$work" # sway runs as nobody in a folder of its own in here
-printf '[%s s] %s\n' "$(elapsed "$started")" "checking $(basename "$package") on a clean Debian 12 root ($mirror)"
+printf '[%s s] %s\n' "$(elapsed "$started")" "checking $(basename "$package") on a clean Debian $number root"
 # The apt variant and the two services every Debian desktop runs, systemd and D-Bus, installed
 # with their recommended packages as apt installs them by default. Without them the game's
 # recommended packages would bring systemd (through GTK's dconf and D-Bus's user session), whose
 # purge leaves state Debian keeps on purpose (/etc/machine-id, /var/lib/systemd) and packages
 # apt never removes: of required priority (mount), or recommended by what was there before
 # (dbus-user-session, libpam-systemd).
-if ! mmdebstrap --variant=apt --include=systemd-sysv,dbus --aptopt='APT::Install-Recommends "true"' \
-    --skip=cleanup/apt/lists bookworm "$work/root" "$mirror" >"$work/logs/0-mmdebstrap.log" 2>&1; then
-    tail -n 40 "$work/logs/0-mmdebstrap.log" >&2
-    fail "mmdebstrap could not make the clean root"
-fi
+make_clean_root "$release" "$work/root" "$work/logs/0-mmdebstrap.log" \
+    --include=systemd-sysv,dbus --aptopt='APT::Install-Recommends "true"' || fail "mmdebstrap could not make the clean root"
 status=0
-unshare --mount --propagation private --pid --fork --mount-proc="$work/root/proc" \
-    bash "$0" --inside "$work" "$package" "$started" || status=$?
+run_in_namespaces "$work/root" bash "$0" --inside "$work" "$package" "$started" "$number" || status=$?
 printf '[%s s] %s\n' "$(elapsed "$started")" \
     "$([ $status -eq 0 ] && echo "the package passed" || echo "the package FAILED")"
 exit $status

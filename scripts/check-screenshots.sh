@@ -12,6 +12,7 @@
 # a failure ends it with the log's end. Commits only: uncommitted changes are not in the clone.
 # Usage: bash scripts/check-screenshots.sh [COMMIT]
 set -euo pipefail
+. "$(dirname "$0")/clean-debian-root.sh"
 
 fail() {
     echo "check-screenshots: $*" >&2
@@ -27,16 +28,8 @@ if [ "${1:-}" = --inside ]; then
     started=$4
     root=$work/root
     say() { printf '[%s s] %s\n' "$(elapsed "$started")" "$*"; }
-    # A root shell's environment on a fresh machine: no locale, no display.
-    in_root() { chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root "$@"; }
-
-    mount --rbind /dev "$root/dev"
-    mount --make-rslave "$root/dev"
-    mount --rbind /sys "$root/sys"
-    mount --make-rslave "$root/sys"
-    mount -t tmpfs -o mode=755 tmpfs "$root/run"
-    mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
-    cp /etc/resolv.conf "$root/etc/resolv.conf"
+    in_root() { in_clean_root "$root" "$@"; }
+    mount_root_runtime "$root"
 
     clean_count=$(in_root dpkg-query -W | wc -l)
     say "clean Debian 12 root: $clean_count packages; running bash scripts/screenshots.sh in /root/pondrigo"
@@ -71,32 +64,17 @@ for tool in mmdebstrap:mmdebstrap git:git unshare:util-linux findmnt:util-linux 
 done
 repository=$(cd "$(dirname "$0")/.." && pwd)
 commit=$(git -C "$repository" rev-parse --verify "${1:-HEAD}^{commit}") || fail "no commit '${1:-HEAD}'"
-mirror=/etc/apt/sources.list.d/debian.sources
-[ -f "$mirror" ] || mirror=http://deb.debian.org/debian
 out=$repository/build/check-screenshots
 rm -rf "$out"
 mkdir -p "$out"
 
 work=$(mktemp -d /tmp/pondrigo-screenshots-check.XXXXXX)
-cleanup() {
-    # The namespace's mounts ended with it; should one still be there, the root is left alone.
-    if findmnt -rn -o TARGET | grep -q "^$work/"; then
-        echo "check-screenshots: $work still has mounts; left in place" >&2
-    else
-        rm -rf --one-file-system "$work"
-    fi
-}
-trap cleanup EXIT
-printf '[%s s] %s\n' "$(elapsed "$started")" "checking scripts/screenshots.sh at ${commit:0:12} on a clean Debian 12 root ($mirror)"
-if ! mmdebstrap --variant=apt bookworm "$work/root" "$mirror" >"$out/mmdebstrap.log" 2>&1; then
-    tail -n 40 "$out/mmdebstrap.log" >&2
-    fail "mmdebstrap could not make the clean root"
-fi
-git clone --quiet --no-hardlinks "$repository" "$work/root/root/pondrigo"
-git -C "$work/root/root/pondrigo" checkout --quiet --detach "$commit"
+trap 'remove_clean_root "$work"' EXIT
+printf '[%s s] %s\n' "$(elapsed "$started")" "checking scripts/screenshots.sh at ${commit:0:12} on a clean Debian 12 root"
+make_clean_root bookworm "$work/root" "$out/mmdebstrap.log" || fail "mmdebstrap could not make the clean root"
+clone_into_root "$work/root" /root/pondrigo "$commit"
 status=0
-unshare --mount --propagation private --pid --fork --mount-proc="$work/root/proc" \
-    bash "$0" --inside "$work" "$out" "$started" || status=$?
+run_in_namespaces "$work/root" bash "$0" --inside "$work" "$out" "$started" || status=$?
 printf '[%s s] %s\n' "$(elapsed "$started")" \
     "$([ $status -eq 0 ] && echo "scripts/screenshots.sh passed; the screenshots and its log are in ${out#"$repository"/}/" ||
         echo "scripts/screenshots.sh FAILED; its log is ${out#"$repository"/}/screenshots.log")"

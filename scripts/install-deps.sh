@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs, through apt-get, the Debian 12 packages of one profile; each profile takes in the one
-# before it:
+# Installs, through apt-get, the Debian packages of one profile, on Debian 12 (bookworm) or 13
+# (trixie); each profile takes in the one before it:
 #   play         build and run the game (scripts/play.sh)
 #   test         build and run every test and benchmark, pack the game and check the package
 #                (scripts/test.sh, .ci/run, scripts/check-package.sh);
@@ -57,13 +57,22 @@ test=(
     libatspi2.0-dev at-spi2-core # the accessibility tests' screen reader and accessibility bus
 )
 stress=(
-    clang libclang-rt-14-dev # libFuzzer with ASan and UBSan for the rules
+    clang libclang-rt-dev # libFuzzer with ASan and UBSan for the rules
 )
 screenshots=(
     xvfb        # the display the screenshots are taken on
     xdotool     # finds the windows, clicks and presses keys
     imagemagick # import: takes the screenshots
 )
+
+# What differs between the releases. Debian 13 ships the private headers of Qt's Wayland client,
+# which the game then includes rather than declaring the few classes it needs itself.
+release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+case "$release" in
+bookworm) ;;
+trixie) play+=(qt6-wayland-private-dev) ;;
+*) echo "This is ${release:-an unknown system}: the lists are for Debian 12 (bookworm) and 13 (trixie)." >&2; exit 2 ;;
+esac
 
 case "$profile" in
 play) packages=("${play[@]}") ;;

@@ -3,8 +3,6 @@
 
 #include "platform/application.h"
 #include "platform/clock_seeded_random.h"
-#include "platform/no_opengl.h"
-#include "platform/platform_choice.h"
 #include "platform/system_clock.h"
 #include "platform/translation.h"
 
@@ -13,8 +11,7 @@
 int main(int argc, char** argv) {
     // Before the application object: it chooses its platform and that platform's display
     // integrations as it is made.
-    platform::PreferPlatforms();
-    platform::LeaveOpenGlUnloaded();
+    platform::PrepareBeforeApplication();
     QApplication application(argc, argv);
     platform::PrepareApplication(application);
     // Before the first window: each window takes its texts as it is made.

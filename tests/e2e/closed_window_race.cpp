@@ -13,6 +13,7 @@
 // a crash in between is the fault it exists to catch. What it saw goes to standard error.
 #include "form3.h"
 #include "game_services.h"
+#include "race_arguments.h"
 #include "support/message_box_answerer.h"
 
 #include "platform/application.h"
@@ -33,11 +34,20 @@ int Fail(const char* what) {
     return 1;
 }
 
+// The window system's word that a window has the keyboard: Qt 6.5 renamed the call.
+void Activated(QWindow* window) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    QWindowSystemInterface::handleFocusWindowChanged(window);
+#else
+    QWindowSystemInterface::handleWindowActivated(window);
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    platform::PrepareApplication(application);
+    platform::PrepareApplication(application, e2e::RaceArguments(argc, argv).leftOut);
 
     platform::SystemClock clock;
     platform::ClockSeededRandom random(clock);
@@ -60,13 +70,13 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == matchWindow; }, 20000))
         return Fail("the two-player window never had the keyboard");
     // The player goes back to the options window.
-    QWindowSystemInterface::handleWindowActivated(options.windowHandle());
+    Activated(options.windowHandle());
     QWindowSystemInterface::flushWindowSystemEvents();
 
     // The compositor's close of the match window, then the late word that the match window has
     // the keyboard, handled in one pass.
     QWindowSystemInterface::handleCloseEvent(matchWindow);
-    QWindowSystemInterface::handleWindowActivated(matchWindow);
+    Activated(matchWindow);
     QWindowSystemInterface::flushWindowSystemEvents();
     if (match->isVisible())
         return Fail("the two-player window did not close");

@@ -64,7 +64,8 @@ TEST_P(OnEveryDesktop, TheCarsMoveByTheirKeysUnderEachLayout) {
                            (!log.keyboardGroups.empty() && log.keyboardGroups.back() != 0);
                 },
                 5000))
-                << "the game never got the " << layout << " keymap";
+                << "the game never got the " << layout << " keymap; its keyboard's last words:"
+                << e2e::Joined(Log().LinesWith("wl_keyboard", 6));
         }
         for (const e2e::KeyStep& step : e2e::KeySteps) {
             m_desktop->TapKey(step.key);

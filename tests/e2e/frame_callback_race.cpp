@@ -5,6 +5,8 @@
 // callback twice, once on each of its threads, and libwayland ended the program.
 //
 // Ends with status 0 after the last cycle; what it saw goes to standard error.
+#include "race_arguments.h"
+
 #include "platform/application.h"
 
 #include <QApplication>
@@ -35,8 +37,9 @@ protected:
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    platform::PrepareApplication(application);
-    const int cycles = argc > 1 ? std::atoi(argv[1]) : 400;
+    const e2e::RaceArguments arguments(argc, argv);
+    platform::PrepareApplication(application, arguments.leftOut);
+    const int cycles = arguments.rest.empty() ? 400 : std::atoi(arguments.rest.front().c_str());
 
     EverDrawingWindow window;
     window.resize(312, 213);

@@ -138,7 +138,7 @@ std::optional<Point> GameOnADesktop::AreaShowing(const Toplevel& window, const s
 
 void GameOnADesktop::AnswerLoadBox(int message, int msToCome) {
     const auto box = WaitForToplevel(*m_desktop, BoxTitle, msToCome);
-    ASSERT_TRUE(box.has_value()) << "load box " << message << " did not come";
+    ASSERT_TRUE(box.has_value()) << "load box " << message << " did not come" << Diagnosis() << "\nits pointer:" << Joined(Log().LinesWith("wl_pointer", 12));
     m_desktop->Activate(*box);
     m_desktop->TapKey(KEY_ENTER);
     ASSERT_TRUE(WaitUntil([&] { return !m_game->Running() || LoadBoxGone(message, *box); }, 5000))

@@ -3,6 +3,8 @@
 // game asks of the compositor is read from its own protocol log (WAYLAND_DEBUG).
 #include <gtest/gtest.h>
 
+#include "wayland_debug_line.h"
+
 #include "process.h"
 #include "scratch_directory.h"
 #include "x_session.h"
@@ -43,6 +45,15 @@ std::string ReadFile(const std::filesystem::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// A protocol log, its lines in one form whichever libwayland wrote them.
+std::string ReadProtocolLog(const std::filesystem::path& path) {
+    std::istringstream lines(ReadFile(path));
+    std::string text;
+    for (std::string line; std::getline(lines, line);)
+        text += e2e::InOneForm(line) + '\n';
+    return text;
 }
 
 // True while the process exists and has not ended (a child not yet reaped counts as ended).
@@ -119,7 +130,7 @@ protected:
     // The toplevel windows the game has made so far.
     int Toplevels() const {
         static const std::regex request(R"(-> xdg_surface@\d+\.get_toplevel\()");
-        const std::string log = ReadFile(m_protocolLog);
+        const std::string log = ReadProtocolLog(m_protocolLog);
         return static_cast<int>(std::distance(std::sregex_iterator(log.begin(), log.end(), request), {}));
     }
 
@@ -131,7 +142,7 @@ protected:
     std::optional<Sizes> LastSizes() const {
         static const std::regex configure(R"(xdg_toplevel@\d+\.configure\((\d+), (\d+),)");
         static const std::regex geometry(R"(-> xdg_surface@\d+\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\))");
-        const std::string log = ReadFile(m_protocolLog);
+        const std::string log = ReadProtocolLog(m_protocolLog);
         Sizes sizes;
         for (std::sregex_iterator it(log.begin(), log.end(), configure), end; it != end; ++it) {
             if (std::stoi((*it)[1]) > 0) {
@@ -181,7 +192,7 @@ TEST_P(OnAKioskCompositor, TheOptionsWindowStaysOneWindowAtTheSizeGiven) {
         << "configured " << (sizes ? sizes->configuredWidth : 0) << " x " << (sizes ? sizes->configuredHeight : 0)
         << ", the window set " << (sizes ? sizes->width : 0) << " x " << (sizes ? sizes->height : 0);
     static const std::regex protocolError(R"(wl_display@\d+\.error\(|[Pp]rotocol error)");
-    EXPECT_FALSE(std::regex_search(ReadFile(m_protocolLog), protocolError)) << "the compositor reported a protocol error";
+    EXPECT_FALSE(std::regex_search(ReadProtocolLog(m_protocolLog), protocolError)) << "the compositor reported a protocol error";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kiosks, OnAKioskCompositor,

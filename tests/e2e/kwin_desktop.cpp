@@ -62,7 +62,7 @@ Area AreaFrom(const std::string& text) {
 
 // A window picked by the id KWin gave it, for a script.
 std::string FindWindow(const Toplevel& window) {
-    return "const w = workspace.clientList().find(c => c.internalId.toString() == '" + window.id + "');\n";
+    return "const w = windows().find(c => c.internalId.toString() == '" + window.id + "');\n";
 }
 
 class KWinDesktop : public Desktop {
@@ -186,7 +186,13 @@ std::vector<std::string> KWinDesktop::RunScript(const std::string& body) {
     const std::string name = "pondrigo" + std::to_string(number);
     const std::string begin = "js: " + name + " begin\n", end = "js: " + name + " end\n";
     const std::filesystem::path file = m_dir / (name + ".js");
-    std::ofstream(file) << "print('" << name << " begin');\n" << body << "\nprint('" << name << " end');\n";
+    // KWin 5 (Debian 12) lists a workspace's windows as its clients, KWin 6 (Debian 13) as its
+    // windows: the scripts ask through these two.
+    const char* const bothKWins = R"(
+        const windows = () => workspace.windowList ? workspace.windowList() : workspace.clientList();
+        const activate = w => { if ('activeWindow' in workspace) workspace.activeWindow = w; else workspace.activeClient = w; };
+    )";
+    std::ofstream(file) << bothKWins << "print('" << name << " begin');\n" << body << "\nprint('" << name << " end');\n";
     QDBusConnection bus = m_bus->Connection();
     QDBusMessage load = QDBusMessage::createMethodCall(KWinService, "/Scripting", "org.kde.kwin.Scripting",
                                                        "loadScript");
@@ -219,7 +225,7 @@ std::vector<std::string> KWinDesktop::RunScript(const std::string& body) {
 
 std::vector<Toplevel> KWinDesktop::Toplevels() {
     const auto lines = RunScript(R"(
-        for (const c of workspace.clientList()) {
+        for (const c of windows()) {
             const f = c.frameGeometry, b = c.bufferGeometry;
             print(['window', c.internalId, c.caption, [f.x, f.y, f.width, f.height].join(' '),
                    [b.x, b.y, b.width, b.height].join(' '), c.fullScreen].join('\t'));
@@ -253,7 +259,7 @@ void KWinDesktop::KeyUp(int evdevCode) {
     Flush();
 }
 
-void KWinDesktop::Activate(const Toplevel& window) { RunScript(FindWindow(window) + "if (w) workspace.activeClient = w;"); }
+void KWinDesktop::Activate(const Toplevel& window) { RunScript(FindWindow(window) + "if (w) activate(w);"); }
 
 Shot KWinDesktop::Screenshot() {
     int fds[2];

@@ -2,6 +2,7 @@
 
 // A log read as it grows (a program's protocol trace, a compositor's log): each call takes
 // the whole lines written since the last, so a test that polls it often reads each line once.
+// libwayland's debug lines come in one form, whichever libwayland wrote them.
 
 #include <cstddef>
 #include <filesystem>
@@ -10,6 +11,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "wayland_debug_line.h"
 
 namespace e2e {
 
@@ -26,7 +29,7 @@ public:
         std::vector<std::string> lines;
         std::size_t from = 0;
         for (std::size_t end; (end = text.find('\n', from)) != std::string::npos; from = end + 1)
-            lines.push_back(text.substr(from, end - from));
+            lines.push_back(InOneForm(text.substr(from, end - from)));
         m_read += from;
         return lines;
     }

@@ -18,6 +18,7 @@
 #include "gnome_session.h"
 #include "locale_stand_in.h"
 #include "scratch_directory.h"
+#include "wayland_debug_line.h"
 #include "desktop.h"
 
 #include <linux/input-event-codes.h>
@@ -304,7 +305,8 @@ void MutterDesktop::ReadLog() {
     static const std::regex pointer(
         R"(-> wl_pointer@\d+\.(?:enter\(\d+, wl_surface@\d+|motion\(\d+), (-?[\d.]+), (-?[\d.]+)\))");
     std::smatch m;
-    for (std::string line; std::getline(lines, line);) {
+    for (std::string read; std::getline(lines, read);) {
+        const std::string line = InOneForm(read);
         if (line.find("wl_pointer@") != std::string::npos) {
             if (std::regex_search(line, m, pointer))
                 m_pointer = {std::stod(m[1]), std::stod(m[2])};

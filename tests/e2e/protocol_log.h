@@ -61,6 +61,14 @@ struct ProtocolLog {
     std::vector<std::string> LastLines(std::size_t count) const {
         return {lines.end() - static_cast<std::ptrdiff_t>(std::min(count, lines.size())), lines.end()};
     }
+    // The last `count` lines that hold `text`, for a failure message.
+    std::vector<std::string> LinesWith(const std::string& text, std::size_t count) const {
+        std::vector<std::string> found;
+        for (auto line = lines.rbegin(); line != lines.rend() && found.size() < count; ++line)
+            if (line->find(text) != std::string::npos)
+                found.insert(found.begin(), *line);
+        return found;
+    }
 
     // Takes the log's next line.
     void Feed(const std::string& line);

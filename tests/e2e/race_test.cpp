@@ -9,6 +9,12 @@
 // - A window hidden again and again, each time just after a frame, while the compositor's word
 //   that the frame is on screen may be arriving (frame_callback_race): on KWin, which confirms
 //   each frame at once, some hides land in that moment within a few hundred cycles.
+//
+// Each race is the proof of one of the game's workarounds for Qt (platform/qt_workarounds/). Where
+// this build carries the workaround, the race is run twice: with it, the windows must come
+// through; without it, the program must die of the fault, or the workaround is not needed on this
+// Qt. Where this build does not carry it (Qt has mended the fault), the race is run on Qt's own
+// defaults and the windows must come through.
 // gtest first: the X11 headers define None, which gtest uses as a name.
 #include <gtest/gtest.h>
 
@@ -31,16 +37,30 @@ struct Race {
     const char* name;
     std::vector<std::string> command;
     const char* desktop;
+    // The workaround the race is the proof of, and the program's arguments for a run without it:
+    // a longer run where the fault needs many tries to show.
+    const char* workaround;
+    std::vector<std::string> withoutIt;
 };
 void PrintTo(const Race& race, std::ostream* out) {
     *out << race.name << " on " << race.desktop;
 }
 
 const Race Races[] = {
-    {"AClosedGameWindowLeavesNoFocusBehindForTheNextClick", {CLOSED_WINDOW_RACE}, "sway"},
-    {"AClosedGameWindowLeavesNoFocusBehindForTheNextClick", {CLOSED_WINDOW_RACE}, "KWin"},
-    {"AWindowHiddenAsItsFrameIsConfirmedLeavesTheGameRunning", {FRAME_CALLBACK_RACE, "400"}, "KWin"},
+    {"AClosedGameWindowLeavesNoFocusBehindForTheNextClick", {CLOSED_WINDOW_RACE}, "sway", "focus_on_a_closed_window", {}},
+    {"AClosedGameWindowLeavesNoFocusBehindForTheNextClick", {CLOSED_WINDOW_RACE}, "KWin", "focus_on_a_closed_window", {}},
+    {"AWindowHiddenAsItsFrameIsConfirmedLeavesTheGameRunning",
+     {FRAME_CALLBACK_RACE, "400"},
+     "KWin",
+     "frame_callback_destroyed_twice",
+     {FRAME_CALLBACK_RACE, "3000"}},
 };
+
+// The workarounds this build carries for its Qt, as platform/qt_workarounds/CMakeLists.txt chose.
+bool CarriedByThisBuild(const std::string& workaround) {
+    const std::string carried = PONDRIGO_QT_WORKAROUNDS;
+    return ("," + carried + ",").find("," + workaround + ",") != std::string::npos;
+}
 
 std::string Described(int status) {
     if (WIFEXITED(status))
@@ -50,25 +70,71 @@ std::string Described(int status) {
     return "wait status " + std::to_string(status);
 }
 
-class ARaceOfTheGamesWindows : public testing::TestWithParam<Race> {};
+struct Outcome {
+    bool ended;
+    int waitStatus;
+    std::string said;
+};
 
-TEST_P(ARaceOfTheGamesWindows, EndsWithTheWindowsWhole) {
-    const Race& race = GetParam();
+Outcome RunTheRace(const Race& race, const std::vector<std::string>& command) {
     const std::unique_ptr<e2e::Desktop> desktop = e2e::DesktopNamed(race.desktop).start();
     const e2e::ScratchDirectory directory("race");
     const std::filesystem::path log = directory.Path() / "stderr";
     // The protocol log, as in the suites, for a failure to show what the program last did.
     e2e::Process program(
-        {race.command, e2e::With(desktop->ClientEnvironment(), {{"WAYLAND_DEBUG", "client"}}), log, e2e::Logged::ErrorOnly});
-    ASSERT_TRUE(program.WaitForEnd(240000)) << "the program was still running after 240 s";
+        {command, e2e::With(desktop->ClientEnvironment(), {{"WAYLAND_DEBUG", "client"}}), log, e2e::Logged::ErrorOnly});
+    if (!program.WaitForEnd(600000))
+        return {false, 0, "the program was still running after 600 s"};
     e2e::GrowingLog trace(log);
     const e2e::ProtocolLog& said = trace.Read();
-    EXPECT_TRUE(WIFEXITED(program.WaitStatus()) && WEXITSTATUS(program.WaitStatus()) == 0)
-        << "the game's windows " << Described(program.WaitStatus()) << "; the program said:" << e2e::Joined(said.otherLines)
-        << "\nits last protocol lines:" << e2e::Joined(said.LastLines(12));
+    return {true, program.WaitStatus(),
+            "the program said:" + e2e::Joined(said.otherLines) + "\nits last protocol lines:" + e2e::Joined(said.LastLines(12))};
+}
+
+bool CameThrough(int status) {
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+class ARaceOfTheGamesWindows : public testing::TestWithParam<Race> {};
+
+TEST_P(ARaceOfTheGamesWindows, EndsWithTheWindowsWhole) {
+    const Race& race = GetParam();
+    const Outcome outcome = RunTheRace(race, race.command);
+    EXPECT_TRUE(outcome.ended && CameThrough(outcome.waitStatus))
+        << "the game's windows " << Described(outcome.waitStatus) << " with " << race.workaround
+        << (CarriedByThisBuild(race.workaround) ? "" : " not built for this Qt") << "; " << outcome.said;
+}
+
+// The races whose workaround this build carries, each run without it.
+class ARaceWithoutItsWorkaround : public testing::TestWithParam<Race> {};
+
+TEST_P(ARaceWithoutItsWorkaround, KillsTheGame) {
+    const Race& race = GetParam();
+    std::vector<std::string> command = race.withoutIt.empty() ? race.command : race.withoutIt;
+    command.insert(command.begin() + 1, {"--without", race.workaround});
+    const Outcome outcome = RunTheRace(race, command);
+    EXPECT_TRUE(outcome.ended && WIFSIGNALED(outcome.waitStatus))
+        << "without " << race.workaround << " the game's windows "
+        << (outcome.ended ? Described(outcome.waitStatus) : "were still there")
+        << ": this Qt may no longer need it (read its sources, and drop it for this release); " << outcome.said;
+}
+
+std::vector<Race> RacesWhoseWorkaroundIsBuilt() {
+    std::vector<Race> races;
+    for (const Race& race : Races)
+        if (CarriedByThisBuild(race.workaround))
+            races.push_back(race);
+    return races;
 }
 
 INSTANTIATE_TEST_SUITE_P(OnAWaylandDesktop, ARaceOfTheGamesWindows, testing::ValuesIn(Races),
+                         [](const testing::TestParamInfo<Race>& info) {
+                             return std::string(info.param.name) + "_" + info.param.desktop;
+                         });
+
+// On a Qt that has mended every fault a race is for, there is nothing to run without.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ARaceWithoutItsWorkaround);
+INSTANTIATE_TEST_SUITE_P(OnAWaylandDesktop, ARaceWithoutItsWorkaround, testing::ValuesIn(RacesWhoseWorkaroundIsBuilt()),
                          [](const testing::TestParamInfo<Race>& info) {
                              return std::string(info.param.name) + "_" + info.param.desktop;
                          });

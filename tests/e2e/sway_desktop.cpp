@@ -101,7 +101,11 @@ public:
     void Activate(const Toplevel& window) override { Command("[con_id=" + window.id + "] focus"); }
     void KeyDown(int evdevCode) override { m_input->Key(evdevCode, true); }
     void KeyUp(int evdevCode) override { m_input->Key(evdevCode, false); }
+    // sway 1.7 (Debian 12) gives every keyboard the layout of its input configuration, virtual
+    // ones included; sway 1.10 (Debian 13) leaves a virtual keyboard the keymap its client hands
+    // it, as a keyboard device's own. Both are told.
     void SetKeyboardLayout(const std::string& layout) override {
+        m_input->SetLayout(layout);
         Command("input type:keyboard xkb_layout " + layout);
     }
 

@@ -71,11 +71,18 @@ VirtualInput::VirtualInput(const std::string& socket, int width, int height, con
     m_pointer = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(m_pointerManager, m_seat);
     m_keyboard = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(m_keyboardManager, m_seat);
 
+    SetLayout(layout);
+}
+
+void VirtualInput::SetLayout(const std::string& layout) {
     // The keymap travels as a file the compositor maps, its text ending in a NUL.
     const std::string keymap = KeymapText(layout);
     const int fd = memfd_create("pondrigo-keymap", MFD_CLOEXEC);
-    if (fd < 0 || write(fd, keymap.c_str(), keymap.size() + 1) != static_cast<ssize_t>(keymap.size() + 1))
+    if (fd < 0 || write(fd, keymap.c_str(), keymap.size() + 1) != static_cast<ssize_t>(keymap.size() + 1)) {
+        if (fd >= 0)
+            close(fd);
         throw std::runtime_error("cannot write the keymap");
+    }
     zwp_virtual_keyboard_v1_keymap(m_keyboard, WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, fd,
                                    static_cast<std::uint32_t>(keymap.size() + 1));
     Sync();

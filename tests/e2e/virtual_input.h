@@ -31,6 +31,9 @@ public:
     // Each returns once the compositor has taken the request.
     void Click(Point at);
     void Key(int evdevCode, bool down);
+    // The keyboard's layout from now on, its keymap handed to the compositor as a keyboard
+    // device hands it.
+    void SetLayout(const std::string& layout);
 
 private:
     void Sync();

@@ -39,7 +39,9 @@ public:
         // No panel: its launcher would start a terminal where a click meant for the game lands
         // while a window is being placed anew.
         const fs::path config = m_runtimeDir.Path() / "weston.ini";
-        std::ofstream(config) << "[shell]\npanel-position=none\n";
+        // No fade-in at start either: weston 14 (Debian 13) fades its screen in over a second
+        // under a view that takes every click meant for the windows below it.
+        std::ofstream(config) << "[shell]\npanel-position=none\nstartup-animation=none\n";
         m_weston = std::make_unique<Process>(
             Launch{{"weston", "--backend=x11-backend.so", "--use-pixman", "--socket=" + m_socket,
                     "--width=" + std::to_string(OutputWidth), "--height=" + std::to_string(OutputHeight),
@@ -47,7 +49,12 @@ public:
                    {{"DISPLAY", m_server.DisplayName()}, {"XDG_RUNTIME_DIR", m_runtimeDir.Path().string()}},
                    m_runtimeDir.Path() / "weston.out"});
         // Ready once it answers on its debug protocol.
-        if (!WaitUntil([&] { return SceneGraph().find("Output") != std::string::npos; }, 20000))
+        if (!WaitUntil(
+                [&] {
+                    const std::string scene = SceneGraph();
+                    return scene.find("Output") != std::string::npos && scene.find("fade surface") == std::string::npos;
+                },
+                20000))
             throw std::runtime_error("weston did not start (is it installed? see scripts/install-deps.sh):\n" +
                                      m_weston->Log());
     }

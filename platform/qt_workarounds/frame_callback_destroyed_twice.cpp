@@ -1,6 +1,22 @@
-#include "frame_sync_guard.h"
+// Qt 6.4 only, on Wayland: a frame's callback destroyed on two threads at once when a window is
+// hidden just as the compositor confirms the frame; libwayland then ends the program. Checked in
+// Debian 12's Qt 6.4.2 (its sources, and frame_callback_race on KWin, which dies without this).
+// Mended in Qt by 2022's change 445585 to qtwayland: QWaylandWindow::reset() destroys the callback
+// under the frame lock, and the callback's handler finds it gone. Debian 13's Qt 6.8.2 has the
+// mend (read in its sources; frame_callback_race passes there without this).
+//
+// Qt 6.4's Wayland windows ask the compositor, with each frame they show, to say when the frame
+// is on screen (a wl_callback), and take that word in on a thread of their own. A window that is
+// hidden or closed drops its surface and destroys the callback still waiting, on the program's
+// own thread and without the lock that thread takes. When the word arrives in that moment both
+// threads destroy the one callback, and libwayland ends the program ("wl_proxy_unref: Assertion
+// `proxy->refcount > 0' failed"): a player answering a message box, or closing a window, sees
+// the game vanish. So before a window is hidden or its surface destroyed, the game waits until
+// Qt has taken the word in, for as long as Qt itself waits for a frame the compositor is slow to
+// confirm (100 ms; a compositor gives no word at all for a window it does not show).
+#include "qt_workarounds.h"
 
-#include "display_server.h"
+#include "platform/display_server.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -9,11 +25,9 @@
 #include <QWindow>
 #include <qpa/qplatformwindow.h>
 
-// Debian packages no private headers of QtWaylandClient. The one function needed is declared here
-// as qtwayland 6.4 declares it (qwaylandwindow_p.h): the class derives from QObject, then from
+// Debian 12 packages no private headers of QtWaylandClient. The one function needed is declared
+// here as qtwayland 6.4 declares it (qwaylandwindow_p.h): the class derives from QObject, then from
 // QPlatformWindow, which places the platform window in it; its code is in libQt6WaylandClient.
-static_assert(QT_VERSION >= QT_VERSION_CHECK(6, 4, 0) && QT_VERSION < QT_VERSION_CHECK(6, 5, 0),
-              "written for Qt 6.4's Wayland windows: read frame_sync_guard.cpp against this Qt's");
 
 QT_BEGIN_NAMESPACE
 namespace QtWaylandClient {
@@ -25,7 +39,7 @@ public:
 } // namespace QtWaylandClient
 QT_END_NAMESPACE
 
-namespace platform {
+namespace platform::qt_workarounds {
 
 namespace {
 
@@ -74,4 +88,4 @@ void FinishFramesBeforeHiding() {
     qGuiApp->installEventFilter(new FrameSyncGuard(qGuiApp));
 }
 
-} // namespace platform
+} // namespace platform::qt_workarounds
