@@ -15,6 +15,7 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    platform::PrepareBeforeApplication();
     QApplication application(argc, argv);
     if (argc != 6) {
         std::fprintf(stderr, "players_language <language or english> <caption> <heading> <button> <button>\n");

@@ -244,12 +244,14 @@ TEST_P(EveryLanguage, TranslatesEveryTextAPlayerMeets) {
     const Playing theirs(GetParam());
     ASSERT_TRUE(theirs.CatalogueLoaded());
     ASSERT_FALSE(theirs.Questions().empty());
-    for (const Asked& asked : theirs.Questions())
+    for (const Asked& asked : theirs.Questions()) {
         // Qt asks every catalogue which way its language is written; left to right unless it says.
-        if (asked.source != QLatin1String("QT_LAYOUT_DIRECTION"))
-            EXPECT_FALSE(asked.translation.isEmpty())
-                << GetParam().toStdString() << ": the catalogue has no translation of " << Quoted(asked.source) << " ("
-                << asked.context.toStdString() << ")";
+        if (asked.source == QLatin1String("QT_LAYOUT_DIRECTION"))
+            continue;
+        EXPECT_FALSE(asked.translation.isEmpty())
+            << GetParam().toStdString() << ": the catalogue has no translation of " << Quoted(asked.source) << " ("
+            << asked.context.toStdString() << ")";
+    }
     for (const Shown& shown : theirs.Seen()) {
         // The box title is the game's name in every language (platform/message_box.h).
         if (shown.text == QLatin1String(platform::ApplicationTitle))
