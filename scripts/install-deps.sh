@@ -53,7 +53,7 @@ test=(
     mmdebstrap                # the clean Debian 12 root the package check installs the package in
     x11-utils                 # xwininfo: the package check's window list on Xvfb
     gettext                   # xgettext, msgfmt, msgcmp: the desktop entry's and the metainfo's translations
-    fonts-noto-cjk            # the Japanese letters the translation tests draw
+    fonts-vlgothic            # the Japanese letters the translation tests draw, in the font the package recommends
     libatspi2.0-dev at-spi2-core # the accessibility tests' screen reader and accessibility bus
 )
 stress=(

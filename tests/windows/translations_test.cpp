@@ -354,7 +354,8 @@ TEST(Catalogues, HaveEveryEntryFinishedAndNoneLeftOver) {
 }
 
 // The game draws its texts in DejaVu Sans (fonts-dejavu-core), which has the Latin and Cyrillic
-// letters; Japanese needs a font of its own (fonts-noto-cjk, which the package recommends).
+// letters; Japanese needs a font of its own (fonts-vlgothic, which the package recommends, or
+// fonts-noto-cjk).
 TEST(Fonts, DrawEveryLetterOfEveryLanguage) {
     EXPECT_EQ(QFontInfo(QApplication::font()).family(), QLatin1String("DejaVu Sans"))
         << "the game's font is missing (Debian package fonts-dejavu-core)";
@@ -369,7 +370,7 @@ TEST(Fonts, DrawEveryLetterOfEveryLanguage) {
                     drawn = drawn || QFontMetrics(QFont(family)).inFontUcs4(letter);
                 EXPECT_TRUE(drawn) << language.toStdString() << ": no font has U+" << std::hex
                                    << static_cast<unsigned>(letter) << " of " << Quoted(shown.text)
-                                   << " (Debian package fonts-noto-cjk?)";
+                                   << " (Debian package fonts-vlgothic?)";
             }
         }
     }
