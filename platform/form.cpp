@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "accessibility.h"
 #include "controls.h"
 #include "key_codes.h"
 #include "key_event.h"
@@ -30,6 +31,7 @@ Form::Form(const QString& caption, QColor background) : QWidget(nullptr), m_back
     setFocusPolicy(Qt::StrongFocus);
     // The instance outlives its loads: closing only unloads.
     setAttribute(Qt::WA_DeleteOnClose, false);
+    DescribeTheGamesWindows();
 }
 
 void Form::Show() {
@@ -38,10 +40,14 @@ void Form::Show() {
     if (!m_loaded) {
         m_loading = true;
         CreateControls();
+        for (const PictureControl* picture : Pictures())
+            if (picture)
+                m_pictureStandIns.push_back(new PictureStandIn(this, *picture));
         // New controls stand at their design-time places, as in a client area at the window's
         // corner.
         m_controlsOrigin = QPoint();
         PlaceControls(ClientOrigin());
+        FollowPictures();
         TakeTheKeyboard();
         CentreOnScreen();
         m_loaded = true;
@@ -92,6 +98,12 @@ void Form::PlaceControls(QPoint origin) {
         control->move(control->pos() + shift);
 }
 
+void Form::FollowPictures() {
+    const QPoint origin = ClientOrigin();
+    for (PictureStandIn* standIn : m_pictureStandIns)
+        standIn->Follow(origin);
+}
+
 void Form::TakeTheKeyboard() {
     // A game window has no control that could take the keys, so it takes the keyboard itself.
     // A window with buttons leaves the keys to them: were the window a tab stop too, Tab would
@@ -109,6 +121,9 @@ void Form::TakeTheKeyboard() {
 }
 
 void Form::Unload() {
+    for (PictureStandIn* standIn : m_pictureStandIns)
+        delete standIn;
+    m_pictureStandIns.clear();
     DestroyControls();
     m_loaded = false;
 }
@@ -119,6 +134,7 @@ void Form::RunHandler(const std::function<void()>& handler) {
     ++m_handlersRunning;
     handler();
     --m_handlersRunning;
+    FollowPictures();
     update();
     if (m_handlersRunning == 0 && m_closeWaiting) {
         m_closeWaiting = false;
@@ -162,6 +178,7 @@ void Form::paintEvent(QPaintEvent*) {
 
 void Form::resizeEvent(QResizeEvent*) {
     PlaceControls(ClientOrigin());
+    FollowPictures();
 }
 
 void Form::keyReleaseEvent(QKeyEvent* event) {

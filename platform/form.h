@@ -16,6 +16,7 @@
 namespace platform {
 
 class CommandButton;
+class PictureStandIn;
 
 // A window of the game: a fixed frame with a caption, the program icon and a close box but
 // no minimize or maximize button, a client area of 4680 x 3195 twips, centred on the screen
@@ -69,6 +70,8 @@ private:
     // Where the client area's top-left corner stands in the window as it is now sized.
     QPoint ClientOrigin() const;
     void PlaceControls(QPoint origin);
+    // Puts each picture's stand-in for a screen reader where the picture now is.
+    void FollowPictures();
     void Unload();
 
     QColor m_background;
@@ -79,6 +82,8 @@ private:
     bool m_keepingFixedSize = false;
     // Where the controls now stand, as ClientOrigin() was when they were last placed.
     QPoint m_controlsOrigin;
+    // The pictures as a screen reader finds them, there while the window is loaded.
+    std::vector<PictureStandIn*> m_pictureStandIns;
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "window_states.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QLayout>
@@ -15,11 +16,6 @@
 namespace platform {
 
 namespace {
-
-// A frame centres its title between the icon on one side and the buttons on the other, so a
-// title needs its own width plus the wider side twice. The widest frame the game meets is Qt's
-// own on Wayland: icon side 35 pixels, button side 76 (minimize, maximize, close).
-constexpr int TitleBarReserve = 2 * 76;
 
 class GameMessageBox : public QMessageBox {
 public:
@@ -73,8 +69,7 @@ protected:
 
 private:
     void WidenForTheTitle() {
-        // Window managers draw titles bold, in the desktop's font or a smaller one.
-        const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+        const QFontMetrics title(TitleFont());
         const int needed = title.horizontalAdvance(windowTitle()) + TitleBarReserve;
         if (width() < needed)
             setFixedSize(needed, height());
@@ -96,12 +91,17 @@ QWidget* Opener(QWidget* owner) {
 
 } // namespace
 
+QFont TitleFont() {
+    return QApplication::font("QMdiSubWindowTitleBar");
+}
+
 void MsgBox(QWidget* owner, const QString& text) {
     GameMessageBox box(Opener(owner), text);
     box.setWindowModality(Qt::ApplicationModal);
     // A button of our own rather than the standard Ok: on X11 the style decorates the
     // standard button with a theme icon, and the box shows no icon at all.
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    //: The one button of every message box of the game.
+    QPushButton* ok = box.addButton(QCoreApplication::translate("MsgBox", "OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     KeepOnScreen(box);

@@ -18,6 +18,10 @@ public:
 
     const QPixmap& Picture() const { return m_picture; }
 
+    // What a screen reader calls the picture ("Player 1's car (green)"), in the player's
+    // language; the window that owns it names it.
+    QString name;
+
 private:
     QPixmap m_picture;
 };

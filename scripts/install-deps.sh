@@ -26,6 +26,7 @@ play=(
     libxkbcommon-dev libxkbcommon-x11-dev # reading a key's letter from the keymap, X11's live one
     xkb-data               # the US keymap that keys are read against on Wayland
     fonts-dejavu-core      # the font the windows' texts are drawn in
+    qt6-tools-dev qt6-l10n-tools # lupdate and lrelease, and CMake's qt_add_translations: the catalogues built in
     dpkg-dev               # dpkg-buildflags: Debian's hardening flags, in every build but the sanitizers'
 )
 test=(
@@ -51,6 +52,9 @@ test=(
     lintian                   # checks the Debian package against Debian's policy (.ci/run)
     mmdebstrap                # the clean Debian 12 root the package check installs the package in
     x11-utils                 # xwininfo: the package check's window list on Xvfb
+    gettext                   # xgettext, msgfmt, msgcmp: the desktop entry's and the metainfo's translations
+    fonts-vlgothic            # the Japanese letters the translation tests draw, in the font the package recommends
+    libatspi2.0-dev at-spi2-core # the accessibility tests' screen reader and accessibility bus
 )
 stress=(
     clang libclang-rt-dev # libFuzzer with ASan and UBSan for the rules

@@ -1,5 +1,7 @@
 #include "form1.h"
 
+#include "speed_report.h"
+
 #include "rules/game_speed.h"
 #include "rules/two_player_tick.h"
 
@@ -11,12 +13,24 @@ using rules::StepCar;
 namespace keys = platform::keys;
 
 Form1::Form1(GameServices services)
-    : Form(QStringLiteral("Tarquel's Pondrigo"), platform::ActiveBorderColour()), m_services(services) {}
+    //: The caption of both game windows: the game's name.
+    : Form(tr("Tarquel's Pondrigo"), platform::ActiveBorderColour()), m_services(services) {
+    // Both game windows have one caption: a screen reader tells them apart by these.
+    //: What a screen reader calls the two-player window.
+    setAccessibleName(tr("Two player match"));
+    setAccessibleDescription(tr("Player 1 steers the green car with D (up), C (down), X (left) and V (right), "
+                                "player 2 the red car with the arrow keys. When the cars crash, both go back "
+                                "to their start."));
+}
 
 void Form1::CreateControls() {
     Timer1 = NewTimer([this] { Timer1_Timer(); }, 1, true);
     Image2 = std::make_unique<platform::PictureControl>(QStringLiteral(":/pictures/green_car.gif"), 120, 120);
     Image1 = std::make_unique<platform::PictureControl>(QStringLiteral(":/pictures/red_car.gif"), 3960, 2520);
+    //: What a screen reader calls a car picture.
+    Image2->name = tr("Player 1's car (green)");
+    //: What a screen reader calls a car picture.
+    Image1->name = tr("Player 2's car (red)");
 }
 
 void Form1::DestroyControls() {
@@ -34,9 +48,11 @@ void Form1::Form_Load() {
     // places and change nothing.
     const rules::GameSpeed measured = rules::CalibrateGameSpeed(m_services.clock);
     Timer1->SetInterval(rules::TimerIntervalFromCalibration(measured));
-    MsgBox(QString::fromStdString(rules::GameSpeedReport(measured.speed)));
-    MsgBox(QStringLiteral("player 1 controls = d:up c:down x:left v:right"));
-    MsgBox(QStringLiteral("player 2 controls = up:up down:down left:left right:right"));
+    MsgBox(SpeedReport(measured.speed));
+    //: A message box: player 1's keys. The letters are the keys' labels on a Latin keyboard.
+    MsgBox(tr("player 1 controls = d:up c:down x:left v:right"));
+    //: A message box: player 2's keys, the arrow keys.
+    MsgBox(tr("player 2 controls = up:up down:down left:left right:right"));
 }
 
 void Form1::Form_Keyup(std::int16_t KeyCode, std::int16_t) {
@@ -55,7 +71,8 @@ void Form1::Form_Keyup(std::int16_t KeyCode, std::int16_t) {
 
 void Form1::Timer1_Timer() {
     rules::TwoPlayerTick(*Image1, *Image2, [this] {
-        MsgBox(QStringLiteral("Bang! You flop!"));
+        //: A message box: the cars have crashed.
+        MsgBox(tr("Bang! You flop!"));
         RestartRound();
     });
 }

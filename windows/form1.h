@@ -6,11 +6,16 @@
 #include "platform/picture_control.h"
 #include "platform/timer_control.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 // The two-player match: player 1 steers the green car (Image2) with D, C, X and V, player 2
 // the red car (Image1) with the arrow keys. Overlapping cars crash and go back to their start.
 class Form1 final : public platform::Form {
+    // Its texts in the player's language, from the catalogue's "Form1" part.
+    Q_DECLARE_TR_FUNCTIONS(Form1)
+
 public:
     explicit Form1(GameServices services);
 

@@ -1,5 +1,7 @@
 #include "form2.h"
 
+#include "speed_report.h"
+
 #include "rules/game_speed.h"
 #include "rules/one_player_tick.h"
 
@@ -10,19 +12,39 @@ using rules::Direction;
 using rules::StepCar;
 namespace keys = platform::keys;
 
-const QString Form2::IntroText = QStringLiteral(" The aim of this game is to park your car in the parking ") +
-                                 QStringLiteral("bay without the computer car bumping into your car.  Be careful ") +
-                                 QStringLiteral("the other driver is faster but a litle wild!  player 1 controls ") +
-                                 QStringLiteral("= up:up down:down left:left right:right");
+QString Form2::IntroText() {
+    // Four pieces joined with nothing between them, the spaces at their ends kept; one text for
+    // the translator.
+    //: A message box that opens the one-player game. The English keeps its own spacing and
+    //: spelling; a translation need not copy either.
+    return tr(" The aim of this game is to park your car in the parking "
+              "bay without the computer car bumping into your car.  Be careful "
+              "the other driver is faster but a litle wild!  player 1 controls "
+              "= up:up down:down left:left right:right");
+}
 
 Form2::Form2(GameServices services)
-    : Form(QStringLiteral("Tarquel's Pondrigo"), platform::ActiveBorderColour()), m_services(services) {}
+    //: The caption of both game windows: the game's name.
+    : Form(tr("Tarquel's Pondrigo"), platform::ActiveBorderColour()), m_services(services) {
+    // Both game windows have one caption: a screen reader tells them apart by these.
+    //: What a screen reader calls the one-player window.
+    setAccessibleName(tr("One player parking"));
+    setAccessibleDescription(tr("Steer the red car with the arrow keys exactly onto the parking place in the bay "
+                                "at the top, while the computer's green car jumps about. A crash or a parking "
+                                "starts the round again."));
+}
 
 void Form2::CreateControls() {
     Timer1 = NewTimer([this] { Timer1_Timer(); }, 1, true);
     Image1 = std::make_unique<platform::PictureControl>(QStringLiteral(":/pictures/red_car.gif"), 1995, 240);
     Image2 = std::make_unique<platform::PictureControl>(QStringLiteral(":/pictures/green_car.gif"), 120, 120);
     imgBay = std::make_unique<platform::PictureControl>(QStringLiteral(":/pictures/bay.gif"), 1950, 150);
+    //: What a screen reader calls a car picture: the player's own.
+    Image1->name = tr("Your car (red)");
+    //: What a screen reader calls a car picture.
+    Image2->name = tr("The computer's car (green)");
+    //: What a screen reader calls the picture of the parking bay.
+    imgBay->name = tr("The parking bay");
 }
 
 void Form2::DestroyControls() {
@@ -39,12 +61,12 @@ std::vector<const platform::PictureControl*> Form2::Pictures() const {
 void Form2::Form_Load() {
     // No tick may run while the player reads the messages.
     Timer1->SetEnabled(false);
-    MsgBox(IntroText);
+    MsgBox(IntroText());
     Image1->left = 4000;
     Image1->top = 2500;
     const rules::GameSpeed measured = rules::CalibrateGameSpeed(m_services.clock);
     Timer1->SetInterval(rules::TimerIntervalFromCalibration(measured));
-    MsgBox(QString::fromStdString(rules::GameSpeedReport(measured.speed)));
+    MsgBox(SpeedReport(measured.speed));
     Timer1->SetEnabled(true);
 }
 
@@ -60,8 +82,12 @@ void Form2::Form_Keyup(std::int16_t KeyCode, std::int16_t) {
 
 void Form2::Timer1_Timer() {
     rules::OnePlayerTick(*Image1, *Image2, m_services.random, [this](rules::RoundEnd end) {
-        MsgBox(end == rules::RoundEnd::Crash ? QStringLiteral("Bang! You flop!")
-                                             : QStringLiteral("Nice parking slick!"));
+        if (end == rules::RoundEnd::Crash)
+            //: A message box: the computer's car has crashed into the player's.
+            MsgBox(tr("Bang! You flop!"));
+        else
+            //: A message box: the player's car stands exactly on the parking place.
+            MsgBox(tr("Nice parking slick!"));
         RestartRound();
         return rules::AfterRoundEnd::GoOn;
     });

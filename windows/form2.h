@@ -6,15 +6,21 @@
 #include "platform/picture_control.h"
 #include "platform/timer_control.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 // The one-player parking challenge: steer the red car (Image1) exactly onto the parking
 // place while the computer's green car (Image2) jumps about at random.
 class Form2 final : public platform::Form {
+    // Its texts in the player's language, from the catalogue's "Form2" part.
+    Q_DECLARE_TR_FUNCTIONS(Form2)
+
 public:
     explicit Form2(GameServices services);
 
-    static const QString IntroText;
+    // The message that opens each load: what to do, and the keys.
+    static QString IntroText();
 
     // The window's controls, there while it is loaded.
     std::unique_ptr<platform::TimerControl> Timer1;

@@ -8,12 +8,17 @@
 #include "platform/form.h"
 #include "platform/picture_control.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 // The mode-selection window the program starts with. It holds the one instance of each game
 // window: created by the first click on its button, loaded again by later clicks once the
 // player has closed it.
 class Form3 final : public platform::Form {
+    // Its texts in the player's language, from the catalogue's "Form3" part.
+    Q_DECLARE_TR_FUNCTIONS(Form3)
+
 public:
     explicit Form3(GameServices services);
     ~Form3() override;

@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/clock_seeded_random.h"
 #include "platform/system_clock.h"
+#include "platform/translation.h"
 
 #include <QApplication>
 
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     platform::PrepareBeforeApplication();
     QApplication application(argc, argv);
     platform::PrepareApplication(application);
+    // Before the first window: each window takes its texts as it is made.
+    platform::SpeakThePlayersLanguage(application);
 
     platform::SystemClock clock;
     platform::ClockSeededRandom random(clock);
