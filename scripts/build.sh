@@ -7,6 +7,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-default}
 shift || true
+# Qt 6.8's tools (moc, lrelease) switch a locale that is not UTF-8 to one that is, and say so each
+# time: on a machine where no locale is set, the build takes the one they would switch to.
+if [ -z "${LC_ALL:-}${LC_CTYPE:-}${LANG:-}" ]; then
+    export LC_CTYPE=C.UTF-8
+fi
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 if ! cmake --preset "$preset" >"$log" 2>&1; then
