@@ -23,6 +23,4 @@ while read -r language; do
         msginit --no-translator --locale="$language" --input="$pot" --output-file="$listing/$language.po"
     fi
 done < "$listing/LINGUAS"
-msgfmt --desktop -d "$listing" --template="$listing/org.tarquel.pondrigo.desktop" -o "$data/org.tarquel.pondrigo.desktop"
-# The metainfo stays a template of CMake's (its version is filled in at configure time).
-msgfmt --xml -d "$listing" --template="$listing/org.tarquel.pondrigo.metainfo.xml" -o "$data/org.tarquel.pondrigo.metainfo.xml.in"
+bash "$(dirname "$0")/write-listing.sh" "$listing" "$data"

@@ -16,8 +16,10 @@ if ! appstreamcli compose --no-net --no-color --print-report=full --result-root=
     cat "$root/report"
     exit 1
 fi
-# Errors fail the run; warnings, infos and pedantic notes are listed as "W:", "I:", "P:".
-if grep -E '^\s+[EWIP]: ' "$root/report"; then
+# Errors fail the run; warnings, infos and pedantic notes are listed as "W:", "I:", "P:". One is
+# the truth: the game has no home page, which AppStream 1.0 (Debian 13) asks for
+# (url-homepage-missing); no address is invented for it.
+if grep -E '^\s+[EWIP]: ' "$root/report" | grep -v 'asv-url-homepage-missing'; then
     echo "appstreamcli compose raised issues:"
     cat "$root/report"
     exit 1

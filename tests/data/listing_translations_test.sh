@@ -34,8 +34,7 @@ done < "$listing/LINGUAS"
 
 # data/ holds what msgfmt makes of the templates and the catalogues: a change to either that
 # was not carried over (translations/update-listing.sh) fails here.
-msgfmt --desktop -d "$listing" --template="$listing/org.tarquel.pondrigo.desktop" -o "$work/org.tarquel.pondrigo.desktop"
-msgfmt --xml -d "$listing" --template="$listing/org.tarquel.pondrigo.metainfo.xml" -o "$work/org.tarquel.pondrigo.metainfo.xml.in"
+bash "$source/translations/write-listing.sh" "$listing" "$work"
 for made in org.tarquel.pondrigo.desktop org.tarquel.pondrigo.metainfo.xml.in; do
     if ! diff -u "$source/data/$made" "$work/$made"; then
         echo "data/$made is not what translations/listing/ makes: run translations/update-listing.sh"
