@@ -53,7 +53,7 @@ const Race Races[] = {
      {FRAME_CALLBACK_RACE, "400"},
      "KWin",
      "frame_callback_destroyed_twice",
-     {FRAME_CALLBACK_RACE, "3000"}},
+     {FRAME_CALLBACK_RACE, "2000"}},
 };
 
 // The workarounds this build carries for its Qt, as platform/qt_workarounds/CMakeLists.txt chose.

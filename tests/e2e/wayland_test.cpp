@@ -324,6 +324,8 @@ TEST_F(OnGnome, TheOptionsWindowShowsItsWholeTitleNoMaximizeAndItsBoxesOverIt) {
         << "mutter shows a maximize button on no window here: the comparison below would prove nothing";
     // The same title, width and buttons as mutter gives a window of fixed size: no maximize.
     EXPECT_TRUE(SameBar(game, fixedBar)) << "the options window's title bar is not mutter's for a fixed-size window";
+    { auto dump = [](const e2e::Shot& b, const char* f) { FILE* o = std::fopen(f, "wb"); std::fprintf(o, "P6 %d %d 255\n", b.width, b.height); for (auto p : b.pixels) { unsigned char c[3] = {(unsigned char)(p >> 16), (unsigned char)(p >> 8), (unsigned char)p}; std::fwrite(c, 1, 3, o);} std::fclose(o); };
+      dump(game, "/root/bar-game.ppm"); dump(fixedBar, "/root/bar-fixed.ppm"); dump(resizableBar, "/root/bar-resizable.ppm"); dump(wideBar, "/root/bar-wide.ppm"); dump(shot, "/root/shot.ppm"); }
     // The whole title: the columns that hold the wide window's title letters (between the buttons,
     // unlike the bar's plain background) show in the options window's bar.
     std::optional<std::pair<int, int>> letters;
