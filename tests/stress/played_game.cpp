@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace stress {
@@ -39,7 +40,22 @@ long PeakRssKb(int pid) {
     return 0;
 }
 
+// Whether the process runs under AddressSanitizer, which holds freed memory back (up to 256 MiB)
+// to catch its use after the free: its peak grows by design, and is not judged.
+bool UnderAddressSanitizer(int pid) {
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find("/libasan.so") != std::string::npos)
+            return true;
+    return false;
+}
+
 } // namespace
+
+std::string GivenTitle(const e2e::Toplevel& window) {
+    static const std::regex mark(R"( <\d+>$)");
+    return std::regex_replace(window.title, mark, "");
+}
 
 PlayedGame::PlayedGame(e2e::Desktop& desktop, std::string binary)
     : m_desktop(desktop), m_binary(std::move(binary)), m_log(m_directory.Path() / "stderr") {}
@@ -57,10 +73,24 @@ bool PlayedGame::Start() {
     m_memory = {};
     m_earlyTaken = false;
     ++m_starts;
-    // The sanitizer build starts several times slower than the others.
-    if (!e2e::WaitForToplevel(m_desktop, e2e::OptionsTitle, 60000))
+    // The sanitizer build starts several times slower than the others. Two options windows
+    // are a fault that Check() tells of.
+    const bool came = e2e::WaitUntil(
+        [&] {
+            std::vector<e2e::Toplevel> windows;
+            try {
+                windows = m_desktop.Toplevels();
+            } catch (const std::exception&) {
+                return false; // asked again
+            }
+            return std::any_of(windows.begin(), windows.end(),
+                               [](const e2e::Toplevel& w) { return GivenTitle(w) == e2e::OptionsTitle; });
+        },
+        60000);
+    if (!came)
         return Fail(m_game->Running() ? "the options window did not come within 60 s of a start"
                                       : "the game ended before its options window came");
+    m_sanitized = UnderAddressSanitizer(m_game->Pid());
     return true;
 }
 
@@ -82,7 +112,8 @@ bool PlayedGame::Check(const std::vector<e2e::Toplevel>& windows) {
         return Fail("the game wrote to its standard error: " + *line);
 
     const auto count = [&](const std::string& title) {
-        return std::count_if(windows.begin(), windows.end(), [&](const e2e::Toplevel& w) { return w.title == title; });
+        return std::count_if(windows.begin(), windows.end(),
+                             [&](const e2e::Toplevel& w) { return GivenTitle(w) == title; });
     };
     // A window of each kind exists once; the two match windows share their title, so two of
     // that title are the most there may be. Each match window waits in at most one box.
@@ -93,7 +124,7 @@ bool PlayedGame::Check(const std::vector<e2e::Toplevel>& windows) {
     if (count(e2e::BoxTitle) > 2)
         return Fail(std::to_string(count(e2e::BoxTitle)) + " boxes on screen at once");
 
-    const long peak = PeakRssKb(m_game->Pid());
+    const long peak = m_sanitized ? 0 : PeakRssKb(m_game->Pid());
     if (peak > 0) {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_started).count();
         if (!m_earlyTaken && seconds >= std::chrono::duration<double>(EarlyPoint).count()) {

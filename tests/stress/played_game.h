@@ -19,6 +19,10 @@
 
 namespace stress {
 
+// A window's title as the game gave it. KWin marks a caption it already shows on another
+// window with " <2>", " <3>" ... at its end; that mark is taken off.
+std::string GivenTitle(const e2e::Toplevel& window);
+
 class PlayedGame {
 public:
     // The game `binary` is started on `desktop` by Start(), as often as it ends normally.
@@ -40,6 +44,8 @@ public:
     // What failed the play, with the game's last lines.
     std::string Fault() const { return m_fault; }
     int Starts() const { return m_starts; }
+    // How long the game has run since its last start.
+    std::chrono::steady_clock::duration Age() const { return std::chrono::steady_clock::now() - m_started; }
 
     // Peak memory of one run of the game: at its early point and at its last look.
     struct Memory {
@@ -50,6 +56,8 @@ public:
     std::optional<Memory> LongestJudged() const { return m_longest; }
     // The most by which any run's peak grew from its early point to its last look.
     long MostGrowthKb() const { return m_mostGrowthKb; }
+    // Whether the game runs under AddressSanitizer, whose memory is not judged.
+    bool Sanitized() const { return m_sanitized; }
 
 private:
     bool Fail(const std::string& what);
@@ -68,6 +76,7 @@ private:
     bool m_earlyTaken = false;
     std::optional<Memory> m_longest;
     long m_mostGrowthKb = 0;
+    bool m_sanitized = false;
 };
 
 } // namespace stress

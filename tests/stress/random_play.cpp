@@ -12,7 +12,8 @@
 // writes anything to its standard error, shows more windows than it has, or its peak memory
 // grows (see played_game.h); prints the seed, what was done, and the game's last lines.
 //
-// random_play DESKTOP SEED SECONDS [GAME]
+// random_play DESKTOP SEED SECONDS [GAME]; with PLAY_TRACE set, each move is printed as it is
+// made.
 // DESKTOP is a row's name (x, openbox, sway, weston, KWin, mutter); GAME is the game's binary
 // (the sanitizer build's, say), by default the one built with this program.
 #include "played_game.h"
@@ -25,6 +26,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <exception>
 #include <map>
 #include <random>
@@ -33,6 +35,8 @@
 #include <vector>
 
 namespace {
+
+using namespace std::chrono_literals;
 
 // The players' keys, the arrows, Enter (answers a box), Escape and Space.
 const int Keys[] = {KEY_D, KEY_C, KEY_X, KEY_V, KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_ENTER, KEY_ESC, KEY_SPACE};
@@ -66,6 +70,14 @@ int main(int argc, char** argv) {
     std::map<std::string, int> done;
     std::map<std::string, int> refused;
     std::string lastRefusal;
+    // The moves that came before a failure; every move as it is made when PLAY_TRACE is set.
+    std::deque<std::string> lastMoves;
+    const bool trace = std::getenv("PLAY_TRACE") != nullptr;
+    const auto begin = std::chrono::steady_clock::now();
+    auto Elapsed = [&] {
+        return static_cast<long long>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin).count());
+    };
     auto report = [&](bool failed) {
         std::printf("seed %lu on %s: %s in %d starts;", seed, row.name, failed ? "FAILED" : "no death",
                     played.Starts());
@@ -74,17 +86,25 @@ int main(int argc, char** argv) {
         int refusals = 0;
         for (const auto& [what, count] : refused)
             refusals += count;
-        std::printf(" refused by the desktop %d;", refusals);
+        std::printf(" refused by the desktop %d", refusals);
+        for (const auto& [what, count] : refused)
+            std::printf("%s %s %d", what == refused.begin()->first ? " (" : ",", what.c_str(), count);
+        std::printf("%s;", refused.empty() ? "" : ")");
         if (const auto memory = played.LongestJudged())
             std::printf(" peak RSS early/late %ld/%ld kB (a run of %.0f s), most growth %ld kB\n", memory->earlyKb,
                         memory->lateKb, memory->lateSeconds, played.MostGrowthKb());
+        else if (played.Sanitized())
+            std::printf(" peak RSS not judged (the sanitizer build holds freed memory back)\n");
         else
             std::printf(" peak RSS early/late -/- (no run outlived its early point)\n");
-        if (failed && !lastRefusal.empty())
+        if (!lastRefusal.empty())
             std::printf("the desktop's last refusal: %s\n", lastRefusal.c_str());
     };
     auto fail = [&] {
-        std::printf("the play failed: %s", played.Fault().c_str());
+        std::printf("the play failed at %lld ms: %s", Elapsed(), played.Fault().c_str());
+        std::printf("the last moves:\n");
+        for (const std::string& move : lastMoves)
+            std::printf("  %s\n", move.c_str());
         report(true);
         return 1;
     };
@@ -97,6 +117,8 @@ int main(int argc, char** argv) {
             if (!played.EndedNormally())
                 return fail();
             ++done["normal ends"];
+            if (trace)
+                std::printf("%lld ms: the game ended normally\n", Elapsed());
             if (!played.Start())
                 return fail();
         }
@@ -114,10 +136,16 @@ int main(int argc, char** argv) {
             continue;
         const e2e::Toplevel& window = windows[static_cast<std::size_t>(below(static_cast<int>(windows.size())))];
         const e2e::Area& area = window.client;
+        const std::string title = stress::GivenTitle(window);
         const int move = below(14 + static_cast<int>(ownMoves.size()));
         // A window may go between the listing and the move: the desktop's refusal, or a request
         // about a window that is gone, is part of the play.
         auto attempt = [&](const std::string& what, auto&& act) {
+            lastMoves.push_back(std::to_string(Elapsed()) + " ms: " + what + " on '" + window.title + "' " + window.id);
+            if (lastMoves.size() > 20)
+                lastMoves.pop_front();
+            if (trace)
+                std::printf("%s\n", lastMoves.back().c_str());
             try {
                 act();
                 ++done[what];
@@ -130,7 +158,7 @@ int main(int argc, char** argv) {
         case 0:
         case 1:
         case 2:
-            if (window.title == e2e::OptionsTitle && area.width >= 312 && area.height >= 213) {
+            if (title == e2e::OptionsTitle && area.width >= 312 && area.height >= 213) {
                 // One of the mode buttons, wherever the window's client area stands.
                 const e2e::Point origin = AreaOrigin(area);
                 const e2e::Point at{origin.x + (below(2) ? 176 : 24) + below(113), origin.y + 136 + below(65)};
@@ -154,7 +182,7 @@ int main(int argc, char** argv) {
         }
         case 7:
             // A box, as a player answers it: turned to and Enter pressed.
-            if (window.title == e2e::BoxTitle)
+            if (title == e2e::BoxTitle)
                 attempt("boxes answered", [&] {
                     desktop->Activate(window);
                     desktop->TapKey(KEY_ENTER);
@@ -167,9 +195,10 @@ int main(int argc, char** argv) {
         case 10:
         case 11:
             // Closes mostly the game windows and boxes; the options window too, now and then,
-            // which ends the game when it is the last: seldom enough that a run of the game
-            // lives long enough for its memory to be judged (played_game.h).
-            if (window.title != e2e::OptionsTitle || below(8) == 0)
+            // which ends the game when it is the last. Every other run of the game keeps it
+            // for its first 20 s, so that there are runs that live long enough for their
+            // memory to be judged (played_game.h).
+            if (title != e2e::OptionsTitle || ((played.Starts() % 2 == 0 || played.Age() >= 20s) && below(8) == 0))
                 attempt("closes", [&] { desktop->Close(window); });
             break;
         case 12: {
