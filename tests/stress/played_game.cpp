@@ -22,14 +22,14 @@ using namespace std::chrono_literals;
 constexpr auto EarlyPoint = 10s;
 
 // How much a run's peak may grow from its early point to its last look without a leak: the
-// pixel buffers the play can give the game at once for the first time after the early point.
-// A window made fullscreen or maximized on a 1024 x 768 screen takes 3 MiB per buffer, and Qt
-// keeps its backing store and up to three buffers of the compositor's for it (12 MiB). And
-// glibc's heap keeps what it once held: after a large buffer is freed it raises the size from
-// which it maps buffers of their own, so the next ones come from the heap and it grows by a
-// few buffers before it is reused. A leak of each window the game loads, or of each box,
-// grows without end: a run that lives half a minute loads dozens of both.
-constexpr long AllowedGrowthKb = 16 * 1024;
+// pixel buffers the play can give the game for the first time after the early point. The
+// game's five windows (options, two match windows, a box in each) may all be made fullscreen
+// or maximized on a 1024 x 768 screen at once, and each then takes 3 MiB per buffer, of which
+// Qt keeps up to three while the compositor holds on to them: 45 MiB. (KWin, which grants the
+// fullscreen to every window, shows a step of 17 MiB within a few seconds.) What grows past
+// that is kept without end: the buffers of closed windows, say. Smaller leaks are the sanitizer
+// round's to find: LeakSanitizer reports them at each normal end of the game.
+constexpr long AllowedGrowthKb = 48 * 1024;
 
 // The game's peak resident memory (VmHWM), as the kernel counts it, in kB; 0 once it is gone.
 long PeakRssKb(int pid) {

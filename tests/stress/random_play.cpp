@@ -23,6 +23,8 @@
 
 #include <linux/input-event-codes.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -152,6 +154,11 @@ int main(int argc, char** argv) {
             } catch (const std::exception& refusal) {
                 ++refused[what];
                 lastRefusal = what + ": " + refusal.what();
+                // On one line: sway's answers come as indented JSON.
+                lastRefusal.erase(std::unique(lastRefusal.begin(), lastRefusal.end(),
+                                              [](char a, char b) { return std::isspace(a) && std::isspace(b); }),
+                                  lastRefusal.end());
+                std::replace(lastRefusal.begin(), lastRefusal.end(), '\n', ' ');
             }
         };
         switch (move) {
@@ -193,14 +200,34 @@ int main(int argc, char** argv) {
         case 8: attempt("maximizes", [&] { desktop->Maximize(window); }); break;
         case 9: attempt("fullscreens", [&] { desktop->Fullscreen(window); }); break;
         case 10:
-        case 11:
+        case 11: {
             // Closes mostly the game windows and boxes; the options window too, now and then,
             // which ends the game when it is the last. Every other run of the game keeps it
             // for its first 20 s, so that there are runs that live long enough for their
             // memory to be judged (played_game.h).
-            if (title != e2e::OptionsTitle || ((played.Starts() % 2 == 0 || played.Age() >= 20s) && below(8) == 0))
+            if (title == e2e::OptionsTitle && !((played.Starts() % 2 == 0 || played.Age() >= 20s) && below(8) == 0))
+                break;
+            if (move == 10) {
                 attempt("closes", [&] { desktop->Close(window); });
+                break;
+            }
+            // A player in a hurry: the window given the keyboard and closed at once, then a
+            // mode button clicked at once. The word that the window has the keyboard may reach
+            // the game after the close.
+            const auto options = std::find_if(windows.begin(), windows.end(), [](const e2e::Toplevel& w) {
+                return stress::GivenTitle(w) == e2e::OptionsTitle && w.client.width >= 312 && w.client.height >= 213;
+            });
+            const bool button = below(2);
+            attempt("closes in a hurry", [&] {
+                desktop->Activate(window);
+                desktop->Close(window);
+                if (options != windows.end() && options->id != window.id) {
+                    const e2e::Point origin = AreaOrigin(options->client);
+                    desktop->Click({origin.x + (button ? 232 : 80), origin.y + 168});
+                }
+            });
             break;
+        }
         case 12: {
             const std::string layout = below(2) ? "us" : "ru";
             attempt("layout switches", [&] { desktop->SetKeyboardLayout(layout); });
