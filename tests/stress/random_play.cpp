@@ -66,7 +66,13 @@ int main(int argc, char** argv) {
     std::mt19937 draw(seed);
     auto below = [&](int n) { return static_cast<int>(draw() % static_cast<unsigned>(n)); };
 
-    const std::unique_ptr<e2e::Desktop> desktop = row.start();
+    std::unique_ptr<e2e::Desktop> desktop;
+    try {
+        desktop = row.start();
+    } catch (const std::exception& error) {
+        std::printf("%s could not be started: %s\n", row.name, error.what());
+        return 1;
+    }
     const std::vector<std::string> ownMoves = desktop->OwnMoves();
     stress::PlayedGame played(*desktop, game);
     std::map<std::string, int> done;
