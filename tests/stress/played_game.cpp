@@ -148,8 +148,11 @@ bool PlayedGame::Check(const std::vector<e2e::Toplevel>& windows) {
 }
 
 bool PlayedGame::Fail(const std::string& what) {
-    // The game's last lines, with whatever it wrote since the last look.
-    m_fault = what + "\nits last lines:\n" + LastLines(40);
+    // The game's last lines, with whatever it wrote since the last look. A sanitizer's report
+    // at the game's end is written whole before the game has ended.
+    if (m_game->Running())
+        m_game->WaitForEnd(5000);
+    m_fault = what + "\nits last lines:\n" + LastLines(60);
     return false;
 }
 
