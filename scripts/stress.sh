@@ -113,7 +113,7 @@ plays() {
     awk '{ seeds++; if ($5 == "FAILED:" || $5 == "FAILED") failed++
            for (i = 1; i <= NF; i++) {
                if ($i == "in" && $(i + 2) == "starts;") starts += $(i + 1)
-               if ($i == "closes") closes += $(i + 1)
+               if ($i == "closes" || $i == "hurry") closes += $(i + 1)
                if ($i == "clicks") clicks += $(i + 1)
            }
            if (first == "") first = $2 }
