@@ -1,24 +1,41 @@
 #!/usr/bin/env bash
 # The stress suite, with its figures: the rules under libFuzzer (10 million runs), a soak of a
-# million ticks of each game window, a minute of random play of the real game on sway, and the
+# million ticks of each game window, random play of the real game on every desktop the suites
+# run on (30 s each, a new seed each) and one round of it against the sanitizer build, and the
 # abuse of the real game on Xvfb (key storm, click storms, close boxes, a vanishing X server,
 # signals, and what the game opens under strace).
 # Fails when any of them fails; prints one table at the end.
-# "stress.sh quick" runs a tenth of the fuzzing and of the soak, and 10 s of random play.
+# "stress.sh quick" runs a tenth of the fuzzing and of the soak, and 8 s of random play on
+# each desktop. "stress.sh --long" plays longer: 5 seeds of 40 s on each desktop, and 40 s
+# against the sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=10000000
 ticks=1000000
-play_seconds=60
-if [ "${1:-}" = quick ]; then
+play_seconds=30
+play_seeds=1
+asan_seconds=20
+case "${1:-}" in
+quick)
     runs=1000000
     ticks=100000
-    play_seconds=10
-fi
-# A new seed each run, printed; PLAY_SEED plays a seed again.
+    play_seconds=8
+    asan_seconds=10
+    ;;
+--long)
+    play_seconds=40
+    play_seeds=5
+    asan_seconds=40
+    ;;
+esac
+desktops=(x openbox sway weston KWin mutter)
+# A new seed each run, printed, and one more for each play after the first; PLAY_SEED gives
+# the first again, and so every play of the run again.
 play_seed=${PLAY_SEED:-$(date +%s)}
 bash scripts/install-deps.sh stress
 bash scripts/build.sh default
+# The game under AddressSanitizer and UBSan, which the random play drives in one round.
+bash scripts/build.sh asan pondrigo
 CXX=clang++ cmake -S tests/fuzz -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null ||
     { echo "Configuring the fuzzer into build/fuzz failed: CMake's messages are above." >&2; exit 1; }
 cmake --build build/fuzz -j "$(nproc)" >/dev/null ||
@@ -48,8 +65,30 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
 fi
 QT_QPA_PLATFORM=offscreen build/default/tests/stress/soak "$ticks" >"$logs/soak" 2>&1 || { status=1; cat "$logs/soak"; }
 
-echo "Random play on sway: $play_seconds s from seed $play_seed"
-build/default/tests/stress/sway_random_play "$play_seed" "$play_seconds" >"$logs/play" 2>&1 || { status=1; cat "$logs/play"; }
+# Each play ends with one line of counts, gathered by its label for the table; a failed play
+# prints its fault and the command that plays it again.
+play() { # label desktop seed seconds [game]
+    local label=$1 log="$logs/play"
+    shift
+    if ! build/default/tests/stress/random_play "$@" >"$log" 2>&1; then
+        status=1
+        cat "$log"
+        echo "Played again by: build/default/tests/stress/random_play $*"
+    fi
+    grep '^seed [0-9]* on ' "$log" >>"$logs/play-$label" || echo "seed $2 on $1: FAILED" >>"$logs/play-$label"
+}
+seed=$play_seed
+for desktop in "${desktops[@]}"; do
+    echo "Random play on $desktop: $play_seeds x $play_seconds s from seed $seed"
+    for _ in $(seq "$play_seeds"); do
+        play "$desktop" "$desktop" "$seed" "$play_seconds"
+        seed=$((seed + 1))
+    done
+done
+# The sanitizer round goes round the desktops from one run to the next.
+asan_desktop=${desktops[$((play_seed % ${#desktops[@]}))]}
+echo "Random play against the sanitizer build on $asan_desktop: $asan_seconds s from seed $seed"
+play asan "$asan_desktop" "$seed" "$asan_seconds" "$PWD/build/asan/windows/pondrigo"
 echo "Abusing the game on Xvfb"
 build/default/tests/e2e_abuse_tests >"$logs/abuse" 2>&1 || { status=1; grep -v '^figure' "$logs/abuse" | tail -n 60; }
 
@@ -69,7 +108,22 @@ row "soak parkings" "$(soak parkings)"
 row "soak most boxes open at once" "$(soak 'most boxes open')"
 row "soak peak RSS after 10,000 ticks" "$(soak 'peak RSS at 10k ticks')"
 row "soak peak RSS after all ticks (growth)" "$(soak 'peak RSS at the end') ($(soak 'peak RSS growth'))"
-row "random play on sway (seed, starts, actions)" "$(sed -n 's/^seed \([0-9]*\): no death in \([0-9]*\) starts;/\1, \2;/p' "$logs/play" | cut -c1-60)"
+# Per label: the seeds played, how many failed, and the starts, closes and clicks of them all.
+plays() {
+    awk '{ seeds++; if ($5 == "FAILED:" || $5 == "FAILED") failed++
+           for (i = 1; i <= NF; i++) {
+               if ($i == "in" && $(i + 2) == "starts;") starts += $(i + 1)
+               if ($i == "closes" || $i == "hurry") closes += $(i + 1)
+               if ($i == "clicks") clicks += $(i + 1)
+           }
+           if (first == "") first = $2 }
+         END { printf "%d from seed %s: %d failed; %d starts, %d closes, %d clicks", seeds, first, failed, starts, closes, clicks }' \
+        "$logs/play-$1"
+}
+for desktop in "${desktops[@]}"; do
+    row "random play on $desktop (${play_seconds} s each)" "$(plays "$desktop")"
+done
+row "random play, sanitizer build, $asan_desktop (${asan_seconds} s)" "$(plays asan)"
 row "key storm: releases sent (ms to send)" "$(figure key_storm_releases) ($(figure key_storm_send_ms) ms)"
 row "key storm: longest answer afterwards" "$(figure key_storm_longest_answer_ms) ms"
 row "key storm: most boxes open at once" "$(figure key_storm_most_boxes_open)"

@@ -8,6 +8,7 @@
 #include "process.h"
 #include "x_session.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -92,6 +93,12 @@ public:
     virtual bool FullscreensFixedSizeWindows() const { return true; }
     // Asks the window to close, as the close box of its frame does.
     virtual void Close(const Toplevel& window) = 0;
+
+    // What a player can do to a window on this desktop and on no other (sway: float or tile it,
+    // move it to another workspace), for the random play: each move's name, and the move made
+    // on a window, with `draw` a random number for the move's own choices. None by default.
+    virtual std::vector<std::string> OwnMoves() const { return {}; }
+    virtual void MakeOwnMove(std::size_t /*move*/, const Toplevel& /*window*/, unsigned /*draw*/) {}
 };
 
 // The desktops this machine's suites run on, each started afresh.

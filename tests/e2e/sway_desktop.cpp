@@ -130,6 +130,23 @@ public:
     void Fullscreen(const Toplevel& window) override { Command("[con_id=" + window.id + "] fullscreen enable"); }
     void Close(const Toplevel& window) override { Command("[con_id=" + window.id + "] kill"); }
 
+    // A tiling desktop's own: a window floated or tiled, its fullscreen left again, and the
+    // window sent to one of two workspaces while either is shown.
+    std::vector<std::string> OwnMoves() const override {
+        return {"floating toggles", "fullscreen toggles", "workspace moves"};
+    }
+    void MakeOwnMove(std::size_t move, const Toplevel& window, unsigned draw) override {
+        const std::string target = "[con_id=" + window.id + "] ";
+        if (move == 0)
+            Command(target + "floating toggle");
+        else if (move == 1)
+            Command(target + "fullscreen toggle");
+        else {
+            Command(target + "move container to workspace " + std::to_string(1 + draw % 2));
+            Command("workspace " + std::to_string(1 + draw / 2 % 2));
+        }
+    }
+
     std::string Swaymsg(const std::string& arguments) const {
         return "swaymsg -s '" + m_ipcSocket + "' " + arguments + " 2>&1";
     }

@@ -15,11 +15,12 @@ bool HasWmState(Display* display, Window window) {
 } // namespace
 
 Openbox::Openbox(XSession& x, const std::string& display) {
-    // Its one complaint, that Debian's menu file is missing, says nothing about the game.
+    // Its one complaint, that Debian's menu file is missing, says nothing about the game; nor do
+    // its messages on each new keymap, about keys of its bindings that the keymap lacks.
     m_process = std::make_unique<Process>(Launch{{"openbox"},
                                                  With(OnXDisplay(display), {{"HOME", m_home.Path().string()}}),
                                                  "/dev/null",
-                                                 Logged::ErrorOnly});
+                                                 Logged::OutputAndError});
     Display* d = x.display();
     const bool announced = WaitUntil(
         [&] {
