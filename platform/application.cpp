@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "accessibility.h"
 #include "no_opengl.h"
 #include "platform_choice.h"
 #include "program_icon.h"
@@ -29,6 +30,9 @@ void PrepareApplication(QApplication& application, const qt_workarounds::LeftOut
     application.setQuitOnLastWindowClosed(true);
     EndInOneLineWhenTheDisplayGoes();
     qt_workarounds::ApplyAfterApplication(leftOut);
+    // Before the first window: Qt 6.8 describes a window to a screen reader as it is made, and
+    // keeps that description.
+    DescribeTheGamesWindows();
 }
 
 } // namespace platform

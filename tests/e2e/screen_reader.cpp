@@ -26,6 +26,14 @@ std::string Take(gchar* text) {
     return taken;
 }
 
+// A role by the name Debian 12's at-spi2-core (2.46) gives it ("push button"; Debian 13's 2.56 says
+// "button"), so that the tests read one name whichever library answers.
+std::string RoleName(AtspiAccessible* object) {
+    if (atspi_accessible_get_role(object, nullptr) == ATSPI_ROLE_PUSH_BUTTON)
+        return "push button";
+    return Take(atspi_accessible_get_role_name(object, nullptr));
+}
+
 std::string OneLine(std::string text) {
     for (char& c : text)
         if (c == '\n' || c == '\t')
@@ -51,7 +59,7 @@ AtspiAccessible* Application() {
 }
 
 void PrintTree(AtspiAccessible* object, int depth) {
-    std::printf("%d\t%s\t%s\t%s\n", depth, Take(atspi_accessible_get_role_name(object, nullptr)).c_str(),
+    std::printf("%d\t%s\t%s\t%s\n", depth, RoleName(object).c_str(),
                 OneLine(Take(atspi_accessible_get_name(object, nullptr))).c_str(),
                 OneLine(Take(atspi_accessible_get_description(object, nullptr))).c_str());
     const int count = atspi_accessible_get_child_count(object, nullptr);
@@ -89,7 +97,7 @@ void Heard(AtspiEvent* event, void*) {
         if (owner == app && !hidden) {
             std::string names;
             Names(source, names);
-            std::printf("%s\t%s\t%s\t%s\n", event->type, Take(atspi_accessible_get_role_name(source, nullptr)).c_str(),
+            std::printf("%s\t%s\t%s\t%s\n", event->type, RoleName(source).c_str(),
                         OneLine(Take(atspi_accessible_get_name(source, nullptr))).c_str(), names.c_str());
             std::fflush(stdout);
         }
