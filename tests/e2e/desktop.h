@@ -91,6 +91,13 @@ public:
     // or script runs, or the call fails) and the window is left as it is.
     virtual bool MaximizesFixedSizeWindows() const { return true; }
     virtual bool FullscreensFixedSizeWindows() const { return true; }
+    // Whether a window that is maximized may be made fullscreen here without the desktop itself
+    // ending the program. weston 10 (Debian 12) configures the window 0 x 0, still maximized,
+    // once the fullscreen window loses the keyboard, then holds any size the program answers
+    // with against 0 x 0 (weston_desktop_xdg_toplevel_committed, libweston-desktop/xdg-shell.c)
+    // and ends the program for a protocol error, whatever the program: the random play makes no
+    // fullscreen there. weston 14 (Debian 13) does not.
+    virtual bool FullscreensAMaximizedWindowSafely() const { return true; }
     // Asks the window to close, as the close box of its frame does.
     virtual void Close(const Toplevel& window) = 0;
 

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <cstdio>
 #include <regex>
 #include <stdexcept>
 
@@ -60,6 +61,14 @@ public:
     }
 
     std::string Name() const override { return "weston"; }
+    bool FullscreensAMaximizedWindowSafely() const override {
+        static const bool safe = [] {
+            int major = 0;
+            return std::sscanf(CommandOutput("weston --version 2>/dev/null").c_str(), "weston %d.", &major) == 1 &&
+                   major >= 14;
+        }();
+        return safe;
+    }
     std::string XDisplay() const override { return m_server.DisplayName(); }
 
     Environment ClientEnvironment() const override {

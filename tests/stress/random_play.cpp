@@ -204,7 +204,10 @@ int main(int argc, char** argv) {
                 attempt("activations", [&] { desktop->Activate(window); });
             break;
         case 8: attempt("maximizes", [&] { desktop->Maximize(window); }); break;
-        case 9: attempt("fullscreens", [&] { desktop->Fullscreen(window); }); break;
+        case 9:
+            if (desktop->FullscreensAMaximizedWindowSafely())
+                attempt("fullscreens", [&] { desktop->Fullscreen(window); });
+            break;
         case 10:
         case 11: {
             // Closes mostly the game windows and boxes; the options window too, now and then,
