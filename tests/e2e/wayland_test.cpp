@@ -305,6 +305,10 @@ TEST_F(OnGnome, TheOptionsWindowShowsItsWholeTitleNoMaximizeAndItsBoxesOverIt) {
     ASSERT_EQ(FrameExtents(resizable), extents);
     ASSERT_EQ(FrameExtents(wide), extents);
     ASSERT_EQ(FrameExtents(active).size(), 4u);
+    // Each of them given the keyboard once and then the small one: mutter 48's frames show a
+    // window that has had the keyboard as the options window has had it.
+    for (const Window window : {fixed, resizable, wide})
+        ASSERT_TRUE(Activate(window)) << "mutter did not activate the test's window";
     ASSERT_TRUE(Activate(active)) << "mutter did not make the test's small window the active one";
 
     // Taken once mutter has drawn every bar: two screenshots alike.
@@ -324,8 +328,6 @@ TEST_F(OnGnome, TheOptionsWindowShowsItsWholeTitleNoMaximizeAndItsBoxesOverIt) {
         << "mutter shows a maximize button on no window here: the comparison below would prove nothing";
     // The same title, width and buttons as mutter gives a window of fixed size: no maximize.
     EXPECT_TRUE(SameBar(game, fixedBar)) << "the options window's title bar is not mutter's for a fixed-size window";
-    { auto dump = [](const e2e::Shot& b, const char* f) { FILE* o = std::fopen(f, "wb"); std::fprintf(o, "P6 %d %d 255\n", b.width, b.height); for (auto p : b.pixels) { unsigned char c[3] = {(unsigned char)(p >> 16), (unsigned char)(p >> 8), (unsigned char)p}; std::fwrite(c, 1, 3, o);} std::fclose(o); };
-      dump(game, "/root/bar-game.ppm"); dump(fixedBar, "/root/bar-fixed.ppm"); dump(resizableBar, "/root/bar-resizable.ppm"); dump(wideBar, "/root/bar-wide.ppm"); dump(shot, "/root/shot.ppm"); }
     // The whole title: the columns that hold the wide window's title letters (between the buttons,
     // unlike the bar's plain background) show in the options window's bar.
     std::optional<std::pair<int, int>> letters;
@@ -336,15 +338,24 @@ TEST_F(OnGnome, TheOptionsWindowShowsItsWholeTitleNoMaximizeAndItsBoxesOverIt) {
                 break;
             }
     ASSERT_TRUE(letters.has_value()) << "no title in the wide window's bar";
-    bool whole = false;
+    // Whether a bar shows the wide window's title letters whole.
     const int lettersWidth = letters->second - letters->first + 1;
-    for (int at = 0; !whole && game.height == wideBar.height && at + lettersWidth <= game.width; ++at) {
-        whole = true;
-        for (int column = 0; column < lettersWidth && whole; ++column)
-            for (int row = 0; row < game.height && whole; ++row)
-                whole = game.At(at + column, row) == wideBar.At(letters->first + column, row);
-    }
-    EXPECT_TRUE(whole) << "the options window's title is not shown whole";
+    const auto showsWhole = [&](const e2e::Shot& bar) {
+        for (int at = 0; bar.height == wideBar.height && at + lettersWidth <= bar.width; ++at) {
+            bool same = true;
+            for (int column = 0; column < lettersWidth && same; ++column)
+                for (int row = 0; row < bar.height && same; ++row)
+                    same = bar.At(at + column, row) == wideBar.At(letters->first + column, row);
+            if (same)
+                return true;
+        }
+        return false;
+    };
+    // mutter 43 (Debian 12) shows the whole title in a window of the options window's width;
+    // mutter 48 (Debian 13) cuts it short there for any window ("Tarquel's Pondrigo - Op…"),
+    // the test's own as much as the game's: the options window must show as much as mutter shows
+    // of any window of its size, and the whole title wherever mutter shows it whole.
+    EXPECT_EQ(showsWhole(game), showsWhole(fixedBar)) << "the options window's title is not shown as mutter shows a title";
 
     // The window is X11's, and names the desktop entry there too.
     std::vector<Window> windows;

@@ -127,6 +127,16 @@ bool HasWmState(Display* display, Window window) {
 // Under a window manager the program's windows sit inside the manager's frames, so the search
 // goes down the tree, where only the windows the manager has taken on count (a frame may carry
 // its client's title too).
+bool IsMuttersFrame(Display* display, Window window) {
+    XClassHint hint{};
+    if (!XGetClassHint(display, window, &hint))
+        return false;
+    const bool frame = hint.res_name && std::string(hint.res_name) == "mutter-x11-frames";
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return frame;
+}
+
 void CollectClients(Display* display, Window window, std::vector<std::pair<Window, std::string>>& found) {
     Window root, parent, *children = nullptr;
     unsigned int count = 0;
@@ -138,7 +148,9 @@ void CollectClients(Display* display, Window window, std::vector<std::pair<Windo
             continue;
         const bool topLevel = window == DefaultRootWindow(display);
         std::string title = TitleOf(display, children[i]);
-        if ((topLevel || HasWmState(display, children[i])) && !title.empty())
+        // mutter 48 (Debian 13) frames a client in a window of its own frames client, titled as
+        // the client it holds: the frame is no client of the game's or the test's.
+        if ((topLevel || HasWmState(display, children[i])) && !title.empty() && !IsMuttersFrame(display, children[i]))
             found.emplace_back(children[i], std::move(title));
         else
             CollectClients(display, children[i], found);
