@@ -242,7 +242,10 @@ if [ "${1:-}" = --inside ]; then
     watch=()
 
     # ---- Purge, with the packages the game brought, and compare.
-    step "purge the package" in_root apt-get purge -y --autoremove pondrigo
+    # apt keeps by default what an installed package merely suggests (SuggestsImportant): Debian
+    # 13's systemd library suggests libelf and p11-kit, which the game's libraries brought, so
+    # they would stay though nothing needs them. They came for the game, and go with it.
+    step "purge the package" in_root apt-get purge -y --autoremove -o APT::AutoRemove::SuggestsImportant=false pondrigo
     purged_count=$(package_count)
     snapshot >"$work/after.txt"
     say "purged: $purged_count packages"
