@@ -14,6 +14,7 @@
 #include "sprites.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 #include <X11/XKBlib.h>
@@ -229,6 +230,11 @@ protected:
     }
 
     // Has mutter make a window the active one, as a task bar does; true once it is.
+    static int MutterRelease() {
+        int major = 0;
+        std::sscanf(e2e::CommandOutput("mutter --version 2>/dev/null").c_str(), "mutter %d", &major);
+        return major;
+    }
     bool Activate(Window window) {
         Display* display = m_x->display();
         XEvent event{};
@@ -305,10 +311,12 @@ TEST_F(OnGnome, TheOptionsWindowShowsItsWholeTitleNoMaximizeAndItsBoxesOverIt) {
     ASSERT_EQ(FrameExtents(resizable), extents);
     ASSERT_EQ(FrameExtents(wide), extents);
     ASSERT_EQ(FrameExtents(active).size(), 4u);
-    // Each of them given the keyboard once and then the small one: mutter 48's frames show a
-    // window that has had the keyboard as the options window has had it.
-    for (const Window window : {fixed, resizable, wide})
-        ASSERT_TRUE(Activate(window)) << "mutter did not activate the test's window";
+    // Each of them given the keyboard once and then the small one: the frames that mutter 44 and
+    // later draw through a client of their own (GTK's) show a window that has had the keyboard as
+    // the options window has had it. mutter 43 draws its frames itself, alike either way.
+    if (MutterRelease() >= 44)
+        for (const Window window : {fixed, resizable, wide})
+            ASSERT_TRUE(Activate(window)) << "mutter did not activate the test's window";
     ASSERT_TRUE(Activate(active)) << "mutter did not make the test's small window the active one";
 
     // Taken once mutter has drawn every bar: two screenshots alike.
