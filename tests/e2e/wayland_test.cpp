@@ -235,7 +235,10 @@ protected:
         std::sscanf(e2e::CommandOutput("mutter --version 2>/dev/null").c_str(), "mutter %d", &major);
         return major;
     }
-    bool Activate(Window window) {
+    // `takesKeys`: and once the X server has given it the keyboard, which mutter 48 does a moment
+    // after it names the window active (the game's windows take the keyboard; the test's own
+    // ask for none).
+    bool Activate(Window window, bool takesKeys = false) {
         Display* display = m_x->display();
         XEvent event{};
         event.xclient.type = ClientMessage;
@@ -251,7 +254,10 @@ protected:
             [&] {
                 const auto now =
                     e2e::LongProperty(display, DefaultRootWindow(display), "_NET_ACTIVE_WINDOW", XA_WINDOW);
-                return !now.empty() && static_cast<Window>(now[0]) == window;
+                Window focus = None;
+                int revert = 0;
+                XGetInputFocus(display, &focus, &revert);
+                return !now.empty() && static_cast<Window>(now[0]) == window && (!takesKeys || focus == window);
             },
             10000);
     }
@@ -415,7 +421,7 @@ TEST_F(OnGnome, TheCarsMoveByTheirKeysUnderUsAndRu) {
     for (int message = 0; message < e2e::TwoPlayerLoadMessages; ++message) {
         const auto boxes = m_x->WaitForWindows(BoxTitle, 1, 10000);
         ASSERT_EQ(boxes.size(), 1u) << "load box " << message << " did not come";
-        ASSERT_TRUE(Activate(boxes[0]));
+        ASSERT_TRUE(Activate(boxes[0], true));
         m_desktop->TapKey(KEY_ENTER);
         ASSERT_TRUE(e2e::WaitUntil(
             [&] {
@@ -431,7 +437,7 @@ TEST_F(OnGnome, TheCarsMoveByTheirKeysUnderUsAndRu) {
     for (const std::string layout : {"us", "ru"}) {
         SCOPED_TRACE("layout " + layout);
         m_desktop->SetKeyboardLayout(layout);
-        ASSERT_TRUE(Activate(forms[0]));
+        ASSERT_TRUE(Activate(forms[0], true));
         // The layout is in use on XWayland too: the keymap's second group for ru.
         EXPECT_TRUE(e2e::WaitUntil(
             [&] {
