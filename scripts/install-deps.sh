@@ -65,12 +65,12 @@ screenshots=(
     imagemagick # import: takes the screenshots
 )
 
-# What differs between the releases. Debian 13 ships the private headers of Qt's Wayland client,
-# which the game then includes rather than declaring the few classes it needs itself.
+# The lists hold for both releases; the game's workarounds for Qt 6.4's faults, which declare
+# the few private classes of Qt's Wayland client they need (Debian 12 ships no headers of them),
+# are not built for Debian 13's Qt 6.8, which has none of those faults.
 release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 case "$release" in
-bookworm) ;;
-trixie) play+=(qt6-wayland-private-dev) ;;
+bookworm | trixie) ;;
 *) echo "This is ${release:-an unknown system}: the lists are for Debian 12 (bookworm) and 13 (trixie)." >&2; exit 2 ;;
 esac
 
