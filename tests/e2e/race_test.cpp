@@ -115,7 +115,12 @@ TEST_P(ARaceWithoutItsWorkaround, KillsTheGame) {
     std::vector<std::string> command = race.withoutIt.empty() ? race.command : race.withoutIt;
     command.insert(command.begin() + 1, {"--without", race.workaround});
     const Outcome outcome = RunTheRace(race, command);
-    EXPECT_TRUE(outcome.ended && WIFSIGNALED(outcome.waitStatus))
+    // A death by a signal; under AddressSanitizer, which catches the program's fatal signal, its
+    // report of it and an end with status 1.
+    const bool died = outcome.ended && (WIFSIGNALED(outcome.waitStatus) ||
+                                        (WIFEXITED(outcome.waitStatus) && WEXITSTATUS(outcome.waitStatus) != 0 &&
+                                         outcome.said.find("AddressSanitizer:DEADLYSIGNAL") != std::string::npos));
+    EXPECT_TRUE(died)
         << "without " << race.workaround << " the game's windows "
         << (outcome.ended ? Described(outcome.waitStatus) : "were still there")
         << ": this Qt may no longer need it (read its sources, and drop it for this release); " << outcome.said;
