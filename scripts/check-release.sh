@@ -7,10 +7,11 @@
 #   3. runs `bash scripts/test.sh` there as root, which installs the test profile with apt-get,
 #      builds everything and runs every test; then, with what that built, the Debian package of
 #      that release (`cpack -G DEB`), checked by that release's lintian;
-#   4. copies the package and the logs out into build/check-release/RELEASE/.
+#   4. with --play, plays the random play there on every desktop, a new printed seed, 30 s each;
+#   5. copies the package and the logs out into build/check-release/RELEASE/.
 # Runs as root; prints the package counts, the test summary and its time; a failure ends it with
 # the log's end. Commits only: uncommitted changes are not in the clone.
-# Usage: bash scripts/check-release.sh RELEASE [COMMIT]    (RELEASE: bookworm or trixie)
+# Usage: bash scripts/check-release.sh [--play] RELEASE [COMMIT]    (RELEASE: bookworm or trixie)
 set -euo pipefail
 
 fail() {
@@ -22,7 +23,7 @@ elapsed() { awk -v from="$1" -v now="$EPOCHREALTIME" 'BEGIN { printf "%5.1f", no
 
 # ---- Inside a mount and PID namespace of its own: mounts and processes end with it.
 if [ "${1:-}" = --inside ]; then
-    release=$2 work=$3 out=$4 started=$5
+    release=$2 work=$3 out=$4 started=$5 play=$6
     root=$work/root
     number=$(debian_release_number "$release")
     say() { printf '[%s s] %s\n' "$(elapsed "$started")" "$*"; }
@@ -60,8 +61,10 @@ if [ "${1:-}" = --inside ]; then
 
     # The random play on every desktop of this release, a new printed seed each run, 30 s each.
     seed=${PLAY_SEED:-$(date +%s)}
-    run "random play" "$out/play.log" 15 "export XDG_RUNTIME_DIR=\$(mktemp -d) && for desktop in x openbox sway weston KWin mutter; do build/default/tests/stress/random_play \$desktop $seed 30 || exit 1; done"
-    grep -E '^seed [0-9]+ on ' "$out/play.log" | sed 's/^/           /'
+    if [ "$play" = yes ]; then
+        run "random play" "$out/play.log" 15 "export XDG_RUNTIME_DIR=\$(mktemp -d) && for desktop in x openbox sway weston KWin mutter; do build/default/tests/stress/random_play \$desktop $seed 30 || exit 1; done"
+        grep -E '^seed [0-9]+ on ' "$out/play.log" | sed 's/^/           /'
+    fi
 
     # The package of this release, from this release's build, checked by this release's lintian.
     run "cpack" "$out/cpack.log" 10 'rm -f build/default/*.deb && cd build/default && cpack -G DEB'
@@ -77,7 +80,12 @@ fi
 
 # ---- Outside: the tools, the clean root and the clone, the namespace, the clean-up.
 started=$EPOCHREALTIME
-[ $# -ge 1 ] && [ $# -le 2 ] || fail "usage: $0 RELEASE [COMMIT]"
+play=no
+if [ "${1:-}" = --play ]; then
+    play=yes
+    shift
+fi
+[ $# -ge 1 ] && [ $# -le 2 ] || fail "usage: $0 [--play] RELEASE [COMMIT]"
 release=$1
 number=$(debian_release_number "$release") || fail "no Debian release named '$release': bookworm or trixie"
 [ "$(id -u)" -eq 0 ] || fail "run it as root: it makes a Debian root and enters it"
@@ -96,7 +104,7 @@ printf '[%s s] %s\n' "$(elapsed "$started")" "checking the two commands at ${com
 make_clean_root "$release" "$work/root" "$out/mmdebstrap.log" || fail "no clean root"
 clone_into_root "$work/root" /root/pondrigo "$commit"
 status=0
-run_in_namespaces "$work/root" bash "$0" --inside "$release" "$work" "$out" "$started" || status=$?
+run_in_namespaces "$work/root" bash "$0" --inside "$release" "$work" "$out" "$started" "$play" || status=$?
 printf '[%s s] %s\n' "$(elapsed "$started")" \
     "$([ $status -eq 0 ] && echo "Debian $number passed; its package and logs are in ${out#"$repository"/}/" ||
         echo "Debian $number FAILED; its logs are in ${out#"$repository"/}/")"
