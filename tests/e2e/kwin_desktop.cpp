@@ -279,11 +279,7 @@ void KWinDesktop::KeyUp(int evdevCode) {
 void KWinDesktop::Activate(const Toplevel& window) { RunScript(FindWindow(window) + "if (w) activate(w);"); }
 
 int KWinDesktop::Release() {
-    static const int release = [] {
-        const std::string version = CommandOutput(std::string(KWIN_WAYLAND) + " --version 2>/dev/null");
-        int major = 0;
-        return std::sscanf(version.c_str(), "kwin %d.", &major) == 1 ? major : 0;
-    }();
+    static const int release = MajorRelease(KWIN_WAYLAND);
     return release;
 }
 

@@ -157,4 +157,10 @@ std::string CommandOutput(const std::string& command) {
     return text;
 }
 
+int MajorRelease(const std::string& program) {
+    const std::string version = CommandOutput(program + " --version 2>/dev/null");
+    const std::size_t digit = version.find_first_of("0123456789");
+    return digit == std::string::npos ? 0 : std::atoi(version.c_str() + digit);
+}
+
 } // namespace e2e

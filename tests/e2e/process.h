@@ -87,4 +87,8 @@ private:
 // D-Bus's).
 std::string CommandOutput(const std::string& command);
 
+// The major release of a program by what `program --version` says ("mutter 48.7" is 48); 0 when
+// it says no number.
+int MajorRelease(const std::string& program);
+
 } // namespace e2e

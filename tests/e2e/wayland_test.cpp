@@ -230,11 +230,6 @@ protected:
     }
 
     // Has mutter make a window the active one, as a task bar does; true once it is.
-    static int MutterRelease() {
-        int major = 0;
-        std::sscanf(e2e::CommandOutput("mutter --version 2>/dev/null").c_str(), "mutter %d", &major);
-        return major;
-    }
     // `takesKeys`: and once the X server has given it the keyboard, which mutter 48 does a moment
     // after it names the window active (the game's windows take the keyboard; the test's own
     // ask for none).
@@ -320,7 +315,7 @@ TEST_F(OnGnome, TheOptionsWindowShowsItsWholeTitleNoMaximizeAndItsBoxesOverIt) {
     // Each of them given the keyboard once and then the small one: the frames that mutter 44 and
     // later draw through a client of their own (GTK's) show a window that has had the keyboard as
     // the options window has had it. mutter 43 draws its frames itself, alike either way.
-    if (MutterRelease() >= 44)
+    if (e2e::MajorRelease("mutter") >= 44)
         for (const Window window : {fixed, resizable, wide})
             ASSERT_TRUE(Activate(window)) << "mutter did not activate the test's window";
     ASSERT_TRUE(Activate(active)) << "mutter did not make the test's small window the active one";

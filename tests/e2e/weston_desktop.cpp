@@ -62,11 +62,7 @@ public:
 
     std::string Name() const override { return "weston"; }
     bool FullscreensAMaximizedWindowSafely() const override {
-        static const bool safe = [] {
-            int major = 0;
-            return std::sscanf(CommandOutput("weston --version 2>/dev/null").c_str(), "weston %d.", &major) == 1 &&
-                   major >= 14;
-        }();
+        static const bool safe = MajorRelease("weston") >= 14;
         return safe;
     }
     std::string XDisplay() const override { return m_server.DisplayName(); }
