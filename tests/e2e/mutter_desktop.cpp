@@ -254,7 +254,6 @@ MutterDesktop::MutterDesktop(bool xwayland) {
 }
 
 MutterDesktop::~MutterDesktop() {
-    std::filesystem::copy_file(m_dir / "mutter.log", "/root/mutter-last.log", std::filesystem::copy_options::overwrite_existing);
     m_viewer.reset();
     m_mutter.reset();
     m_wireplumber.reset();
