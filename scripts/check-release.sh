@@ -45,13 +45,7 @@ if [ "${1:-}" = --inside ]; then
 
     mount_root_runtime "$root"
     say "clean Debian $number root: $(in_clean_root "$root" dpkg-query -W | wc -l) packages; running bash scripts/test.sh in /root/pondrigo"
-    # All but one: on GNOME 48 the rig's Enter, sent through mutter's remote desktop keyboard to a
-    # message box of the game on XWayland, is lost now and then (about one run in five), after
-    # mutter has named the box active and the X server has given it the keyboard; GNOME 43 takes
-    # it every time. Until the rig is mended there, that case is left out here, by name, and said so.
-    left_out='^OnGnome\.TheCarsMoveByTheirKeysUnderUsAndRu$'
-    say "left out on Debian $number: $left_out"
-    run "bash scripts/test.sh" "$out/test.log" 75 bash scripts/test.sh default -E "'$left_out'"
+    run "bash scripts/test.sh" "$out/test.log" 75 bash scripts/test.sh
     grep -E 'newly installed|additional disk space' "$out/test.log" | sed 's/^/           apt: /' || true
     say "bash scripts/test.sh passed: $(grep -E '^[0-9]+% tests passed' "$out/test.log")"
     grep -E '^Total Test time' "$out/test.log" | sed 's/^/           /' || true

@@ -256,6 +256,48 @@ protected:
             },
             10000);
     }
+    // Presses Enter for a box that has the X keyboard, as a player does, and waits for the box
+    // to go. Now and then (about one run in five on GNOME 48, never on GNOME 43) the key sent
+    // through mutter's remote desktop keyboard never reaches the X server, though mutter has
+    // named the box active and the X server has given it the keyboard. So the test watches, on
+    // a connection of its own, the key presses X delivers to the box, and presses again only
+    // when none came: a box that was given the Enter and stayed fails the test.
+    ::testing::AssertionResult AnswerWithEnter(Window box) {
+        Display* watch = XOpenDisplay(m_session->XWaylandDisplay().c_str());
+        if (!watch)
+            return ::testing::AssertionFailure() << "no second connection to XWayland";
+        XSelectInput(watch, box, KeyPressMask);
+        XSync(watch, False);
+        const auto gone = [&] {
+            const auto now = m_x->WindowsTitled(BoxTitle);
+            return std::find(now.begin(), now.end(), box) == now.end();
+        };
+        bool reached = false;
+        int presses = 0;
+        while (!reached && presses < 3 && !gone()) {
+            m_desktop->TapKey(KEY_ENTER);
+            ++presses;
+            e2e::WaitUntil(
+                [&] {
+                    while (XPending(watch) > 0) {
+                        XEvent event{};
+                        XNextEvent(watch, &event);
+                        reached = reached || (event.type == KeyPress && event.xkey.window == box &&
+                                              event.xkey.keycode == KEY_ENTER + 8);
+                    }
+                    return reached || gone();
+                },
+                1000);
+        }
+        XCloseDisplay(watch);
+        if (presses > 1)
+            std::printf("Enter pressed %d times before the box had it from X\n", presses);
+        if (e2e::WaitUntil(gone, 5000))
+            return ::testing::AssertionSuccess();
+        if (reached)
+            return ::testing::AssertionFailure() << "the box had the Enter from X and stayed";
+        return ::testing::AssertionFailure() << "no Enter of " << presses << " reached the box through X";
+    }
     // Where a car shows in an X11 window's 312 x 213 area on mutter's screen, if exactly once.
     std::optional<Point> SpriteAt(Window window, const e2e::Sprite& sprite) {
         const Point origin = m_x->Origin(window);
@@ -315,9 +357,10 @@ TEST_F(OnGnome, TheOptionsWindowShowsItsWholeTitleNoMaximizeAndItsBoxesOverIt) {
     // Each of them given the keyboard once and then the small one: the frames that mutter 44 and
     // later draw through a client of their own (GTK's) show a window that has had the keyboard as
     // the options window has had it. mutter 43 draws its frames itself, alike either way.
-    if (e2e::MajorRelease("mutter") >= 44)
+    if (e2e::MajorRelease("mutter") >= 44) {
         for (const Window window : {fixed, resizable, wide})
             ASSERT_TRUE(Activate(window)) << "mutter did not activate the test's window";
+    }
     ASSERT_TRUE(Activate(active)) << "mutter did not make the test's small window the active one";
 
     // Taken once mutter has drawn every bar: two screenshots alike.
@@ -417,14 +460,7 @@ TEST_F(OnGnome, TheCarsMoveByTheirKeysUnderUsAndRu) {
         const auto boxes = m_x->WaitForWindows(BoxTitle, 1, 10000);
         ASSERT_EQ(boxes.size(), 1u) << "load box " << message << " did not come";
         ASSERT_TRUE(Activate(boxes[0], true));
-        m_desktop->TapKey(KEY_ENTER);
-        ASSERT_TRUE(e2e::WaitUntil(
-            [&] {
-                const auto now = m_x->WindowsTitled(BoxTitle);
-                return std::find(now.begin(), now.end(), boxes[0]) == now.end();
-            },
-            5000))
-            << "load box " << message << " was not answered";
+        ASSERT_TRUE(AnswerWithEnter(boxes[0])) << "load box " << message;
     }
     const auto forms = m_x->WaitForWindows(GameTitle, 1, 10000);
     ASSERT_EQ(forms.size(), 1u) << "the game window did not open after its load boxes";
