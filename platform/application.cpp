@@ -28,6 +28,12 @@ void PrepareApplication(QApplication& application, const qt_workarounds::LeftOut
     QApplication::setWindowIcon(ProgramIcon());
     // The program ends when its last window has been closed.
     application.setQuitOnLastWindowClosed(true);
+    // A message box is a window of its own with a parent, and the game asks for its platform
+    // window before showing it (window_states.cpp). By default Qt then makes every control of
+    // the parent a platform window too: on Wayland each button, label and car of the options
+    // or game window became a subsurface of its own after the first box, drawn and placed
+    // apart from its window. The controls stay part of their window's one surface.
+    QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     EndInOneLineWhenTheDisplayGoes();
     qt_workarounds::ApplyAfterApplication(leftOut);
     // Before the first window: Qt 6.8 describes a window to a screen reader as it is made, and

@@ -1,8 +1,13 @@
 #include "platform/application.h"
+#include "platform/message_box.h"
 #include "platform/picture_control.h"
+
+#include "support/message_box_answerer.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLabel>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -46,4 +51,20 @@ TEST(PrepareApplication, TheIconAndPicturesLoadNoImagePluginButGif) {
         if (const auto at = line.find("/imageformats/"); at != std::string::npos)
             plugins.insert(line.substr(at + 14));
     EXPECT_EQ(plugins, std::set<std::string>{"libqgif.so"});
+}
+
+// A box shown over a window leaves that window's controls drawn in the window itself: none of
+// them becomes a platform window (on Wayland, a subsurface) of its own.
+TEST(PrepareApplication, AMessageBoxLeavesItsWindowsControlsInTheWindow) {
+    platform::PrepareApplication(*qApp);
+    QWidget window;
+    window.setFixedSize(312, 213);
+    const QPushButton button(QStringLiteral("One player"), &window);
+    const QLabel label(QStringLiteral("Options"), &window);
+    window.show();
+    MessageBoxAnswerer player;
+    platform::MsgBox(&window, QStringLiteral("Nice parking slick!"));
+    ASSERT_EQ(player.Boxes().size(), 1u);
+    for (const QWidget* control : std::initializer_list<const QWidget*>{&button, &label})
+        EXPECT_FALSE(control->internalWinId()) << control->metaObject()->className() << " became a window of its own";
 }
