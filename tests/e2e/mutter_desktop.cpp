@@ -81,10 +81,10 @@ private:
     LocaleService m_service;
 };
 
-// mutter, on what its log and the game's protocol say. Its log names windows only by number
-// ("W3"); the protocol log (libwayland's, of mutter's side: WAYLAND_DEBUG=server) names the
-// game's windows in the order mutter numbers them, with their titles, and shows where the
-// pointer meets the game.
+// mutter, on what its log and the game's protocol say. mutter 43's log names windows only by
+// number ("W3"), mutter 48's by number and title ("W3 (Pondrigo)"); the protocol log
+// (libwayland's, of mutter's side: WAYLAND_DEBUG=server) names the windows in the order they
+// were made, with their titles, and shows where the pointer meets the game.
 class MutterDesktop : public Desktop, public GnomeSession {
 public:
     // With XWayland, as a GNOME session has it, or Wayland's clients alone.
@@ -134,7 +134,11 @@ private:
     struct Seen {
         Area frame;
         int requestedWidth = 0, requestedHeight = 0;
-        bool shown = false, gone = false;
+        // Shown once mutter has placed it: "placed: 1" as it shows it, or a place worked out
+        // after it began to show it (mutter 48 writes no second line for a window whose modal
+        // box takes the focus as it maps).
+        bool showing = false, shown = false, gone = false;
+        std::string title; // as mutter 48 writes it; mutter 43 writes none
     };
     std::map<int, Seen> m_seen;     // by mutter's number
     std::vector<std::string> m_titles; // by the order the game made its windows
@@ -298,11 +302,11 @@ void MutterDesktop::ReadLog() {
     std::istringstream lines(log.substr(m_logRead, end + 1 - m_logRead));
     m_logRead = end + 1;
     static const std::regex constraining(
-        R"(GEOMETRY: Constraining W(\d+)(?: \(.*\))? in \w+ from [-\d]+,[-\d]+ \d+x\d+ to [-\d]+,[-\d]+ (\d+)x(\d+))");
+        R"(GEOMETRY: Constraining W(\d+)(?: \((.*)\))? in \w+ from [-\d]+,[-\d]+ \d+x\d+ to [-\d]+,[-\d]+ (\d+)x(\d+))");
     // mutter 43 (Debian 12) writes a frame as "x,y +w,h", mutter 48 (Debian 13) as "x,y wxh", and
     // names a window by its title too ("W3 (Pondrigo)").
     static const std::regex placed(R"(info->current is (-?\d+),(-?\d+) \+?(\d+)[,x](\d+) after constrain_partially_onscreen)");
-    static const std::regex shown(R"(WINDOW_STATE: Showing window W(\d+)(?: \(.*\))?, .*placed: 1)");
+    static const std::regex shown(R"(WINDOW_STATE: Showing window W(\d+)(?: \(.*\))?, .*placed: (\d))");
     static const std::regex gone(R"(Unmanaging W(\d+))");
     static const std::regex handler(R"(KEYBINDINGS: Running handler for (\S+))");
     static const std::regex made(R"(\] xdg_surface@\d+\.get_toplevel\(new id xdg_toplevel@(\d+)\))");
@@ -324,12 +328,18 @@ void MutterDesktop::ReadLog() {
             }
         } else if (std::regex_search(line, m, constraining)) {
             m_constraining = std::stoi(m[1]);
-            m_seen[m_constraining].requestedWidth = std::stoi(m[2]);
-            m_seen[m_constraining].requestedHeight = std::stoi(m[3]);
+            m_seen[m_constraining].requestedWidth = std::stoi(m[3]);
+            m_seen[m_constraining].requestedHeight = std::stoi(m[4]);
+            if (m[2].matched)
+                m_seen[m_constraining].title = m[2];
         } else if (m_constraining >= 0 && std::regex_search(line, m, placed)) {
-            m_seen[m_constraining].frame = {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])};
+            Seen& seen = m_seen[m_constraining];
+            seen.frame = {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])};
+            seen.shown = seen.shown || seen.showing;
         } else if (std::regex_search(line, m, shown)) {
-            m_seen[std::stoi(m[1])].shown = true;
+            Seen& seen = m_seen[std::stoi(m[1])];
+            seen.showing = true;
+            seen.shown = seen.shown || m[2] == "1";
         } else if (std::regex_search(line, m, gone)) {
             m_seen[std::stoi(m[1])].gone = true;
         } else if (std::regex_search(line, m, handler)) {
@@ -342,11 +352,15 @@ std::vector<Toplevel> MutterDesktop::Toplevels() {
     ReadLog();
     std::vector<Toplevel> windows;
     for (const auto& [number, seen] : m_seen) {
-        if (!seen.shown || seen.gone || number >= static_cast<int>(m_titles.size()))
+        // mutter 48 names the window in its log. mutter 43 does not, and its numbers follow the
+        // order the toplevels were made in, as long as each program lives to show its window.
+        const bool titled = !seen.title.empty() || number < static_cast<int>(m_titles.size());
+        if (!seen.shown || seen.gone || !titled)
             continue;
         // Qt draws the frame here, and its window takes it in.
         constexpr int side = QtFrame::border, top = QtFrame::titleBar;
-        windows.push_back({"W" + std::to_string(number), m_titles[static_cast<std::size_t>(number)],
+        windows.push_back({"W" + std::to_string(number),
+                           seen.title.empty() ? m_titles[static_cast<std::size_t>(number)] : seen.title,
                            {seen.frame.x + side, seen.frame.y + top, seen.requestedWidth - 2 * side,
                             seen.requestedHeight - top - side}});
     }
