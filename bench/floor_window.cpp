@@ -68,9 +68,11 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<QMessageBox> box;
     if (std::strcmp(mode, "memory") == 0) {
-        // A box like the game's: its title, no icon, one OK button.
+        // A box like the game's: its title, no icon, one OK button. It belongs to the window
+        // shown last, which a desktop stacks it over: mutter 48 put the other windows, shown
+        // after the box of the first, over that box.
         box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QStringLiteral("Pondrigo"), QStringLiteral("Floor"),
-                                            QMessageBox::NoButton, windows.front().get());
+                                            QMessageBox::NoButton, windows.back().get());
         box->setWindowModality(Qt::ApplicationModal);
         box->setDefaultButton(box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
         box->show();

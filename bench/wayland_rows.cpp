@@ -296,22 +296,31 @@ private:
 // Answers the load boxes as a player does, turning to each and pressing Enter, and waits for
 // each to be put away before the next: by the count of boxes destroyed where there is a log, by
 // the compositor's number for the box elsewhere.
+// The tests press only once the game's own protocol log shows the box has the keyboard. The
+// figures here are taken from a game that is not traced, as a player runs it, so that sign is
+// not there; and a compositor may hand a new box the keyboard a moment after it names it active
+// (sway on a loaded machine, mutter 48), so an Enter sent at once can reach the window behind it
+// or no window. As a player would, the bench presses Enter again while the same box stays, a
+// second apart, up to five times: the box then goes, or the figure is reported missing.
 bool AnswerBoxes(e2e::Desktop& desktop, int count, BoxLog& log) {
     const int closedBefore = log.Closed();
     for (int i = 0; i < count; ++i) {
         const auto box = e2e::WaitForToplevel(desktop, e2e::BoxTitle, 10000);
         if (!box)
             return false;
-        desktop.Activate(*box);
-        desktop.TapKey(KEY_ENTER);
-        if (!e2e::WaitUntil(
-                [&] {
-                    if (log.Counts())
-                        return log.Closed() > closedBefore + i;
-                    const auto now = e2e::ToplevelsTitled(desktop, e2e::BoxTitle);
-                    return now.empty() || now[0].id != box->id;
-                },
-                5000))
+        const auto gone = [&] {
+            if (log.Counts())
+                return log.Closed() > closedBefore + i;
+            const auto now = e2e::ToplevelsTitled(desktop, e2e::BoxTitle);
+            return now.empty() || now[0].id != box->id;
+        };
+        bool answered = false;
+        for (int press = 0; press < 5 && !answered; ++press) {
+            desktop.Activate(*box);
+            desktop.TapKey(KEY_ENTER);
+            answered = e2e::WaitUntil(gone, 1000);
+        }
+        if (!answered)
             return false;
     }
     return true;
