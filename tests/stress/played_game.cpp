@@ -63,10 +63,12 @@ PlayedGame::PlayedGame(e2e::Desktop& desktop, std::string binary)
 bool PlayedGame::Start() {
     m_game.reset();
     // The sanitizer build's leak check at a normal end leaves system libraries alone; the
-    // other builds ignore it.
+    // other builds ignore it. Its allocations are unwound through Debian's Qt, which keeps no
+    // frame pointers, so that a leak of Qt's own is named by Qt's function and matched there.
     const e2e::Environment environment =
         e2e::With(m_desktop.ClientEnvironment(), {{"LSAN_OPTIONS", std::string("suppressions=") + PONDRIGO_SOURCE_DIR +
-                                                                       "/tests/e2e/lsan.supp:print_suppressions=0"}});
+                                                                       "/tests/e2e/lsan.supp:print_suppressions=0"},
+                                                  {"ASAN_OPTIONS", "fast_unwind_on_malloc=0"}});
     m_game = std::make_unique<e2e::Process>(e2e::Launch{{m_binary}, environment, m_log, e2e::Logged::ErrorOnly});
     m_lines = std::make_unique<e2e::LogFollower>(m_log);
     m_started = std::chrono::steady_clock::now();
