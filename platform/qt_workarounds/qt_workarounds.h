@@ -38,5 +38,6 @@ void StopActivationRequestsOnFocusChanges(); // activation_on_every_focus_change
 void SwitchToUtf8AsQtWould();                // utf8_locale_announced.cpp
 void QuietTextInputLeavingAClosedWindow();   // text_input_leaving_a_closed_window.cpp
 void TakeConfiguredSizesWhileFixed();        // configured_size_bounded_by_the_limit.cpp
+void QuietConfiguresWithoutSize();           // fullscreen_configure_without_size.cpp
 
 } // namespace platform::qt_workarounds
