@@ -96,7 +96,9 @@ public:
     // once the fullscreen window loses the keyboard, then holds any size the program answers
     // with against 0 x 0 (weston_desktop_xdg_toplevel_committed, libweston-desktop/xdg-shell.c)
     // and ends the program for a protocol error, whatever the program: the random play makes no
-    // fullscreen there. weston 14 (Debian 13) does not.
+    // fullscreen there. weston 14 (Debian 13) does the same, more rarely: "xdg_surface geometry
+    // (794 x 527) is larger than the configured fullscreen state (0 x 0)" for a maximized window
+    // made fullscreen, once in five plays of 40 s against the sanitizer build.
     virtual bool FullscreensAMaximizedWindowSafely() const { return true; }
     // Asks the window to close, as the close box of its frame does.
     virtual void Close(const Toplevel& window) = 0;

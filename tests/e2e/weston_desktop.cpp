@@ -61,10 +61,7 @@ public:
     }
 
     std::string Name() const override { return "weston"; }
-    bool FullscreensAMaximizedWindowSafely() const override {
-        static const bool safe = MajorRelease("weston") >= 14;
-        return safe;
-    }
+    bool FullscreensAMaximizedWindowSafely() const override { return false; }
     std::string XDisplay() const override { return m_server.DisplayName(); }
 
     Environment ClientEnvironment() const override {
