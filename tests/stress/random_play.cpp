@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s DESKTOP SEED SECONDS [GAME]\n", argv[0]);
         return 2;
     }
-    const e2e::DesktopToStart& row = e2e::DesktopNamed(argv[1]);
+    const std::string desktopName = argv[1];
+    const e2e::DesktopToStart& row = e2e::DesktopNamed(desktopName);
     const unsigned long seed = std::strtoul(argv[2], nullptr, 10);
     const auto length = std::chrono::seconds(std::atoi(argv[3]));
     const std::string game = argc == 5 ? argv[4] : PONDRIGO_GAME;
