@@ -63,8 +63,9 @@ PlayedGame::PlayedGame(e2e::Desktop& desktop, std::string binary)
 bool PlayedGame::Start() {
     m_game.reset();
     // The sanitizer build's leak check at a normal end leaves system libraries alone; the
-    // other builds ignore it. Its allocations are unwound through Debian's Qt, which keeps no
-    // frame pointers, so that a leak of Qt's own is named by Qt's function and matched there.
+    // other builds ignore it. It unwinds each allocation the slow way: Debian's Qt keeps no frame
+    // pointers, and only the slow unwinder names Qt's own functions, by which lsan.supp matches
+    // the leaks that are Qt's.
     const e2e::Environment environment =
         e2e::With(m_desktop.ClientEnvironment(), {{"LSAN_OPTIONS", std::string("suppressions=") + PONDRIGO_SOURCE_DIR +
                                                                        "/tests/e2e/lsan.supp:print_suppressions=0"},
