@@ -1,18 +1,15 @@
 #include "application.h"
 
 #include "accessibility.h"
-#include "no_opengl.h"
-#include "platform_choice.h"
+#include "desktop_integration.h"
 #include "program_icon.h"
-#include "x11_connection.h"
 
 #include <QApplication>
 
 namespace platform {
 
 void PrepareBeforeApplication() {
-    PreferPlatforms();
-    LeaveOpenGlUnloaded();
+    PrepareTheDesktopBeforeApplication();
     qt_workarounds::ApplyBeforeApplication();
 }
 
@@ -34,7 +31,7 @@ void PrepareApplication(QApplication& application, const qt_workarounds::LeftOut
     // or game window became a subsurface of its own after the first box, drawn and placed
     // apart from its window. The controls stay part of their window's one surface.
     QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-    EndInOneLineWhenTheDisplayGoes();
+    PrepareTheDesktop();
     qt_workarounds::ApplyAfterApplication(leftOut);
     // Before the first window: Qt 6.8 describes a window to a screen reader as it is made, and
     // keeps that description.

@@ -2,12 +2,12 @@
 
 #include "accessibility.h"
 #include "controls.h"
+#include "desktop_integration.h"
 #include "key_codes.h"
 #include "key_event.h"
 #include "message_box.h"
 #include "twips.h"
 #include "window_states.h"
-#include "x11_keyboard.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -59,11 +59,10 @@ void Form::Show() {
             CentreOnScreen();
     }
     show();
-    // Once the program's first window is on screen; see x11_keyboard.h.
-    static bool autoRepeatAsked = false;
-    if (!autoRepeatAsked) {
-        UseDetectableAutoRepeat();
-        autoRepeatAsked = true;
+    static bool firstWindowShown = false;
+    if (!firstWindowShown) {
+        FirstWindowShown();
+        firstWindowShown = true;
     }
     if (!m_keepingFixedSize) {
         KeepFixedSize(*this);

@@ -4,16 +4,11 @@
 
 namespace platform {
 
-// The two desktop colours the windows are painted with. Qt has no "active window border"
-// colour, and following the desktop theme for "button face" would put the cars on whatever
-// a theme chooses (a dark theme turns the options window black). Both are fixed at the
-// values of the classic desktop the game was drawn for, so the cars always stand on the
-// grey they were coloured against.
-inline QColor ActiveBorderColour() {
-    return QColor(180, 180, 180);
-}
-inline QColor ButtonFaceColour() {
-    return QColor(240, 240, 240);
-}
+// The two desktop colours the windows are painted with: the game windows stand on the colour of
+// an active window's border, the options window on that of a button's face.
+// Windows has both among its system colours (system_colours_windows.cpp); Linux desktops have
+// neither (system_colours.cpp).
+QColor ActiveBorderColour();
+QColor ButtonFaceColour();
 
 } // namespace platform

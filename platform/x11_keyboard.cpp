@@ -2,6 +2,7 @@
 
 #include "display_server.h"
 #include "key_codes.h"
+#include "keymap_key_codes.h"
 
 // Qt first: the X11 headers define macros (None, Bool, KeyPress) that clash with Qt's names.
 #include <QAbstractNativeEventFilter>

@@ -7,6 +7,8 @@
 #                the profile when none is named
 #   stress       the rules under libFuzzer (scripts/stress.sh)
 #   screenshots  drive the game on Xvfb and save what it shows (scripts/screenshots.sh); play + this
+#   windows      cross-build the game for Windows and test it under Wine (scripts/windows.sh);
+#                test + this
 # Packages already present are left alone; nothing is fetched when all are there. Recommended
 # packages are not installed: the game and every test run without them.
 # The README's table of what each profile costs on a fresh machine comes from
@@ -59,6 +61,12 @@ test=(
 stress=(
     clang libclang-rt-dev # libFuzzer with ASan and UBSan for the rules
 )
+windows=(
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 # the compiler for 64-bit Windows, its linker and windres
+    ninja-build               # builds Qt for Windows
+    googletest                # GoogleTest's source, built for Windows with the tests
+    wine wine64               # runs the Windows build's tests and plays the Windows game
+)
 screenshots=(
     xvfb        # the display the screenshots are taken on
     xdotool     # finds the windows, clicks and presses keys
@@ -79,7 +87,8 @@ play) packages=("${play[@]}") ;;
 test) packages=("${play[@]}" "${test[@]}") ;;
 stress) packages=("${play[@]}" "${test[@]}" "${stress[@]}") ;;
 screenshots) packages=("${play[@]}" "${screenshots[@]}") ;;
-*) echo "Unknown profile '$profile': play, test, stress or screenshots." >&2; exit 2 ;;
+windows) packages=("${play[@]}" "${test[@]}" "${windows[@]}") ;;
+*) echo "Unknown profile '$profile': play, test, stress, screenshots or windows." >&2; exit 2 ;;
 esac
 if [ "${2:-}" = --list ]; then
     printf '%s\n' "${packages[@]}"

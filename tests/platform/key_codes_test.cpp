@@ -2,6 +2,7 @@
 // compiled from the system's keyboard data, read the way the game window reads a released key
 // (Qt's key for the active group's keysym, and the keycode).
 #include "platform/key_codes.h"
+#include "platform/keymap_key_codes.h"
 
 #include <QChar>
 

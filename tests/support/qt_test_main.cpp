@@ -21,8 +21,8 @@ void QuietOffscreenWarnings(QtMsgType type, const QMessageLogContext& context, c
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     standardHandler = qInstallMessageHandler(QuietOffscreenWarnings);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);

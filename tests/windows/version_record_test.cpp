@@ -1,7 +1,9 @@
-// Compiles the executable's Windows resource script, as CMake writes it, with the MinGW resource
-// compiler and reads back what a Windows build would carry: icon group 1 with images 30001 and
-// 30002, and the version record of the project's version in US English with code page 1200.
+// The executable's Windows resources: icon group 1 with images 30001 and 30002, and the version
+// record of the project's version in US English with code page 1200. The Linux build compiles
+// the resource script, as CMake writes it, with the MinGW resource compiler and reads the result
+// back; the Windows build reads them from the built game, as Windows and Explorer find them.
 #include "support/game_file_reader.h"
+#include "support/windows_resources.h"
 
 #include <gtest/gtest.h>
 
@@ -14,37 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Resource {
-    int type = 0;
-    int name = 0;
-    int language = 0;
-    std::vector<std::uint8_t> data;
-};
-
-// The .res format: a header per resource (sizes, then type and name as 0xFFFF + number),
-// each header and each data block aligned to four bytes. The first, empty entry is skipped.
-std::vector<Resource> ReadRes(const std::vector<std::uint8_t>& bytes) {
-    std::vector<Resource> resources;
-    std::size_t at = 0;
-    while (at + 8 <= bytes.size()) {
-        const std::uint32_t dataSize = Le32(bytes, at);
-        const std::uint32_t headerSize = Le32(bytes, at + 4);
-        Resource r;
-        if (Le16(bytes, at + 8) != 0xFFFF || Le16(bytes, at + 12) != 0xFFFF)
-            throw std::runtime_error("named resources are not expected");
-        r.type = Le16(bytes, at + 10);
-        r.name = Le16(bytes, at + 14);
-        r.language = Le16(bytes, at + 16 + 6);
-        const std::size_t data = at + headerSize;
-        r.data.assign(bytes.begin() + static_cast<std::ptrdiff_t>(data),
-                      bytes.begin() + static_cast<std::ptrdiff_t>(data + dataSize));
-        if (dataSize > 0)
-            resources.push_back(r);
-        at = (data + dataSize + 3) & ~std::size_t{3};
-    }
-    return resources;
-}
 
 std::u16string Utf16(const std::string& ascii) {
     return {ascii.begin(), ascii.end()};
@@ -79,20 +50,16 @@ bool HasStringValue(const std::vector<std::uint8_t>& data, const std::string& ke
     return read == Utf16(value);
 }
 
-TEST(VersionRecord, WindowsResourcesCompileToIconGroupAndVersion) {
-    const fs::path out = fs::temp_directory_path() / ("pondrigo-" + std::to_string(::getpid()) + ".res");
-    const std::string command = std::string("'") + PONDRIGO_WINDRES + "' --preprocessor=cpp -O res '" +
-                                std::string(PONDRIGO_RESOURCE_SCRIPT) + "' '" + out.string() + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    const std::vector<Resource> resources = ReadRes(ReadBytes(out.string()));
-    fs::remove(out);
-
-    std::map<std::pair<int, int>, Resource> byId;
-    for (const Resource& r : resources) {
+void ExpectIconGroupAndVersion(const std::vector<WindowsResource>& resources) {
+    constexpr int Icon = 3, GroupIcon = 14, Version = 16;
+    std::map<std::pair<int, int>, WindowsResource> byId;
+    for (const WindowsResource& r : resources) {
+        // An executable carries more kinds (its manifest, among others).
+        if (r.type != Icon && r.type != GroupIcon && r.type != Version)
+            continue;
         EXPECT_EQ(r.language, 0x0409) << r.type << "/" << r.name;
         byId[{r.type, r.name}] = r;
     }
-    constexpr int Icon = 3, GroupIcon = 14, Version = 16;
     ASSERT_EQ(byId.size(), 4u);
 
     const std::string pictures = std::string(PONDRIGO_SOURCE_DIR) + "/windows/pictures/";
@@ -133,5 +100,23 @@ TEST(VersionRecord, WindowsResourcesCompileToIconGroupAndVersion) {
     const std::vector<std::uint8_t> translation = {0x09, 0x04, 0xB0, 0x04};
     EXPECT_NE(std::search(version.begin(), version.end(), translation.begin(), translation.end()), version.end());
 }
+
+#ifdef PONDRIGO_WINDRES
+TEST(VersionRecord, TheResourceScriptCompilesToIconGroupAndVersion) {
+    const fs::path out = fs::temp_directory_path() / ("pondrigo-" + std::to_string(::getpid()) + ".res");
+    const std::string command = std::string("'") + PONDRIGO_WINDRES + "' --preprocessor=cpp -O res '" +
+                                std::string(PONDRIGO_RESOURCE_SCRIPT) + "' '" + out.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const std::vector<WindowsResource> resources = ReadResFile(ReadBytes(out.string()));
+    fs::remove(out);
+    ExpectIconGroupAndVersion(resources);
+}
+#endif
+
+#ifdef PONDRIGO_GAME_EXECUTABLE
+TEST(VersionRecord, TheGameCarriesItsIconGroupAndVersion) {
+    ExpectIconGroupAndVersion(ReadExecutableResources(ReadBytes(PONDRIGO_GAME_EXECUTABLE)));
+}
+#endif
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "display_server.h"
 #include "key_codes.h"
+#include "keymap_key_codes.h"
 #include "x11_keyboard.h"
 
 #include <QKeyEvent>

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The game for Windows, cross-built here on Debian 12 or 13:
+#   installs what it needs from Debian (the "windows" profile), builds a static Qt for Windows
+#   from Debian's own source once (scripts/windows/build-qt.sh keeps it in a cache outside the
+#   build tree), builds the game and its tests into build/win64/ and runs the tests under Wine.
+# build/win64/windows/pondrigo.exe is the game: a 64-bit Windows GUI program that needs nothing
+# beside it. What follows the command goes to ctest ("bash scripts/windows.sh -R VersionRecord").
+set -euo pipefail
+cd "$(dirname "$0")/.."
+started=$SECONDS
+bash scripts/install-deps.sh windows
+qt=$(bash scripts/windows/build-qt.sh)
+echo "Qt for Windows ready after $((SECONDS - started)) s: $qt"
+
+build=build/win64
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" >"$log" 2>&1; then
+    grep -v '^-- ' "$log" >&2 || true
+    echo "Configuring the Windows build failed: CMake's messages are above." >&2
+    exit 1
+fi
+grep -v '^-- ' "$log" || true
+if ! cmake --build "$build" --parallel "$(nproc)"; then
+    echo "Building the Windows game failed: the compiler's messages are above." >&2
+    exit 1
+fi
+echo "Built $build/windows/pondrigo.exe ($(stat -c %s "$build/windows/pondrigo.exe") bytes) after $((SECONDS - started)) s"
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(nproc)" "$@"
+echo "The Windows build's tests passed under Wine after $((SECONDS - started)) s"

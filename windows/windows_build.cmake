@@ -1,0 +1,23 @@
+# The Windows build, cross-compiled on Debian with MinGW-w64 against a static Qt built from
+# Debian's own source (scripts/windows.sh makes both and configures this).
+
+# Windows 10 and 11: the releases the game is made for, and the oldest that Qt 6 runs on.
+add_compile_definitions(_WIN32_WINNT=0x0A00 WINVER=0x0A00 UNICODE _UNICODE)
+# MinGW's runtime (libstdc++, libgcc, winpthread) linked in, as Qt is: the game is one file that
+# needs no library beside it.
+add_link_options(-static)
+
+# The tests are Windows programs too, run under Wine by CTest, each in the build's own Wine
+# prefix (tests/support/under_wine.sh). Their lists are read when CTest runs, not while building,
+# so that building needs no Wine.
+if(PONDRIGO_BUILD_TESTS OR NOT DEFINED PONDRIGO_BUILD_TESTS)
+    find_program(WINE wine)
+    if(NOT WINE)
+        message(FATAL_ERROR "wine is missing (Debian package wine), so the Windows tests cannot run: "
+            "bash scripts/install-deps.sh windows installs it")
+    endif()
+    find_program(BASH bash REQUIRED)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${BASH} ${PROJECT_SOURCE_DIR}/tests/support/under_wine.sh
+        ${PROJECT_BINARY_DIR}/wine-prefix)
+    set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+endif()
