@@ -4,6 +4,10 @@
 #include <QImage>
 #include <QPainter>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
 
 class Drawing : public GameFixture {
@@ -11,7 +15,19 @@ protected:
     static QImage Grab(QWidget& window) { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
 
+// The game windows stand on the colour of an active window's border, the options window on a
+// button face's: Windows' own system colours there, the classic desktop's greys elsewhere.
+#ifdef _WIN32
+QRgb SystemColour(int index) {
+    const COLORREF colour = GetSysColor(index);
+    return qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+const QRgb Background = SystemColour(COLOR_ACTIVEBORDER);
+const QRgb OptionsBackground = SystemColour(COLOR_BTNFACE);
+#else
 const QRgb Background = qRgb(180, 180, 180);
+const QRgb OptionsBackground = qRgb(240, 240, 240);
+#endif
 const QRgb GuardBlack = qRgb(4, 4, 4);
 const QRgb BayBlack = qRgb(0, 0, 0);
 const QRgb RedBody = qRgb(252, 4, 4);
@@ -116,14 +132,14 @@ TEST_F(Drawing, SharpAtTwiceTheScale) {
 
 TEST_F(Drawing, TheOptionsWindowShowsFourCarsInARow) {
     const QImage shot = Grab(*options);
-    EXPECT_EQ(shot.pixel(0, 0), qRgb(240, 240, 240));
+    EXPECT_EQ(shot.pixel(0, 0), OptionsBackground);
     const struct {
         int left;
         QRgb body;
     } cars[] = {{16, RedBody}, {96, GreenBody}, {176, qRgb(4, 4, 4)}, {264, qRgb(4, 4, 252)}};
     for (const auto& car : cars) {
         EXPECT_EQ(shot.pixel(car.left + 10, 72 + 9), car.body) << car.left;
-        EXPECT_EQ(shot.pixel(car.left, 72), qRgb(240, 240, 240)) << car.left;
+        EXPECT_EQ(shot.pixel(car.left, 72), OptionsBackground) << car.left;
     }
 }
 
