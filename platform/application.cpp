@@ -1,8 +1,10 @@
 #include "application.h"
 
-#include "accessibility.h"
 #include "desktop_integration.h"
 #include "program_icon.h"
+#include "qt_workarounds/qt_workarounds.h"
+#include "screen_reader.h"
+#include "translation.h"
 
 #include <QApplication>
 
@@ -13,7 +15,23 @@ void PrepareBeforeApplication() {
     qt_workarounds::ApplyBeforeApplication();
 }
 
-void PrepareApplication(QApplication& application, const qt_workarounds::LeftOut& leftOut) {
+Application::Application(int& argc, char** argv) {
+    // Before the application object: it chooses its platform and that platform's display
+    // integrations as it is made.
+    PrepareBeforeApplication();
+    m_application = std::make_unique<QApplication>(argc, argv);
+    PrepareApplication(*m_application);
+    // Before the first window: each window takes its texts as it is made.
+    SpeakThePlayersLanguage(*m_application);
+}
+
+Application::~Application() = default;
+
+int Application::Run() {
+    return QApplication::exec();
+}
+
+void PrepareApplication(QApplication& application) {
     // Desktops find a window's desktop entry, and with it its icon and name, by one id: on
     // Wayland the toplevel's app id, which Qt takes from the desktop file name; on X11 the class
     // of WM_CLASS, which Qt takes from the application name (its instance stays the program's
@@ -32,7 +50,7 @@ void PrepareApplication(QApplication& application, const qt_workarounds::LeftOut
     // apart from its window. The controls stay part of their window's one surface.
     QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     PrepareTheDesktop();
-    qt_workarounds::ApplyAfterApplication(leftOut);
+    qt_workarounds::ApplyAfterApplication();
     // Before the first window: Qt 6.8 describes a window to a screen reader as it is made, and
     // keeps that description.
     DescribeTheGamesWindows();

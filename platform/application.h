@@ -1,10 +1,24 @@
 #pragma once
 
-#include "qt_workarounds/qt_workarounds.h"
+#include <memory>
 
 class QApplication;
 
 namespace platform {
+
+// The program's application object, readied for the game: made once, first thing in main(),
+// before any window.
+class Application {
+public:
+    Application(int& argc, char** argv);
+    ~Application();
+
+    // Runs the game until its last window has closed; returns the program's exit status.
+    int Run();
+
+private:
+    std::unique_ptr<QApplication> m_application;
+};
 
 // Readies Qt for the game before the application object is made, which chooses its platform and
 // that platform's display integrations: the platforms the game prefers, OpenGL left out, and the
@@ -12,8 +26,7 @@ namespace platform {
 void PrepareBeforeApplication();
 
 // Readies the application for the game: the id that names its desktop entry, its version and
-// icon, its end when the display goes away, and the workarounds for this Qt's faults. The race
-// programs leave a workaround out to show the fault it is for; the game leaves none out.
-void PrepareApplication(QApplication& application, const qt_workarounds::LeftOut& leftOut = {});
+// icon, its end when the display goes away, and the workarounds for this Qt's faults.
+void PrepareApplication(QApplication& application);
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "desktop_integration.h"
 
+#include <QWidget>
+
 namespace platform {
 
 // Qt's Windows platform needs nothing of the game before or after the application object is
@@ -9,6 +11,15 @@ void PrepareTheDesktopBeforeApplication() {}
 
 void PrepareTheDesktop() {}
 
-void FirstWindowShown() {}
+// Windows itself keeps a fixed-size window at its size: Qt gives its frame no maximize button
+// and answers Windows' question for the size limits with the fixed size.
+void KeepFixedSizeOnTheDesktop(QWidget&) {}
+
+void BringBack(QWidget& window) {
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+}
+
+void WindowShownOnTheDesktop(QWidget&) {}
 
 } // namespace platform

@@ -17,10 +17,14 @@ namespace platform {
 
 namespace {
 
+// The box's size rule, in one place: the size QMessageBox gives its text and button, widened to
+// what its title needs (TitleFont(), TitleBarReserve); once on screen it keeps that size and
+// grows only where its contents need more; where a compositor makes it larger still, its
+// contents keep their size, centred.
 class GameMessageBox : public QMessageBox {
 public:
-    GameMessageBox(QWidget* owner, const QString& text)
-        : QMessageBox(QMessageBox::NoIcon, ApplicationTitle, text, QMessageBox::NoButton, owner,
+    GameMessageBox(QWidget* parent, const QString& text)
+        : QMessageBox(QMessageBox::NoIcon, ApplicationTitle, text, QMessageBox::NoButton, parent,
                       Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {}
 
@@ -76,27 +80,14 @@ private:
     }
 };
 
-// The window a box belongs to: its owner once that is on screen. A window still loading is not
-// yet shown, so its load messages belong to the window the player opened it from.
-QWidget* Opener(QWidget* owner) {
-    if (owner && owner->isVisible())
-        return owner->window();
-    if (QWidget* active = QApplication::activeWindow())
-        return active;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && !window->isModal())
-            return window;
-    return owner;
-}
-
 } // namespace
 
 QFont TitleFont() {
     return QApplication::font("QMdiSubWindowTitleBar");
 }
 
-void MsgBox(QWidget* owner, const QString& text) {
-    GameMessageBox box(Opener(owner), text);
+void MsgBox(QWidget* parent, const QString& text) {
+    GameMessageBox box(parent, text);
     box.setWindowModality(Qt::ApplicationModal);
     // A button of our own rather than the standard Ok: on X11 the style decorates the
     // standard button with a theme icon, and the box shows no icon at all.

@@ -23,8 +23,8 @@ inline constexpr int TitleBarReserve = 2 * 76;
 QFont TitleFont();
 
 // The game's one kind of message: modal for the whole application, the text, one OK button,
-// no icon, titled "Pondrigo". Returns once the player has dismissed it (OK, Enter, Escape or
-// the close box).
-void MsgBox(QWidget* owner, const QString& text);
+// no icon, titled "Pondrigo", standing over `parent` (the window it belongs to; nullptr for
+// none). Returns once the player has dismissed it (OK, Enter, Escape or the close box).
+void MsgBox(QWidget* parent, const QString& text);
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #include "form1.h"
 
-#include "speed_report.h"
+#include "game_speed_report.h"
 
 #include "rules/game_speed.h"
 #include "rules/two_player_tick.h"
@@ -17,16 +17,16 @@ Form1::Form1(GameServices services)
     : Form(tr("Tarquel's Pondrigo"), platform::ActiveBorderColour()), m_services(services) {
     // Both game windows have one caption: a screen reader tells them apart by these.
     //: What a screen reader calls the two-player window.
-    setAccessibleName(tr("Two player match"));
-    setAccessibleDescription(tr("Player 1 steers the green car with D (up), C (down), X (left) and V (right), "
-                                "player 2 the red car with the arrow keys. When the cars crash, both go back "
-                                "to their start."));
+    DescribeForScreenReader(tr("Two player match"),
+                            tr("Player 1 steers the green car with D (up), C (down), X (left) and V (right), "
+                               "player 2 the red car with the arrow keys. When the cars crash, both go back "
+                               "to their start."));
 }
 
 void Form1::CreateControls() {
     Timer1 = NewTimer([this] { Timer1_Timer(); }, 1, true);
-    Image2 = std::make_unique<platform::PictureControl>(QStringLiteral(":/pictures/green_car.gif"), 120, 120);
-    Image1 = std::make_unique<platform::PictureControl>(QStringLiteral(":/pictures/red_car.gif"), 3960, 2520);
+    Image2 = std::make_unique<platform::PictureControl>(":/pictures/green_car.gif", 120, 120);
+    Image1 = std::make_unique<platform::PictureControl>(":/pictures/red_car.gif", 3960, 2520);
     //: What a screen reader calls a car picture.
     Image2->name = tr("Player 1's car (green)");
     //: What a screen reader calls a car picture.
@@ -48,7 +48,7 @@ void Form1::Form_Load() {
     // places and change nothing.
     const rules::GameSpeed measured = rules::CalibrateGameSpeed(m_services.clock);
     Timer1->SetInterval(rules::TimerIntervalFromCalibration(measured));
-    MsgBox(SpeedReport(measured.speed));
+    MsgBox(GameSpeedReport(measured.speed));
     //: A message box: player 1's keys. The letters are the keys' labels on a Latin keyboard.
     MsgBox(tr("player 1 controls = d:up c:down x:left v:right"));
     //: A message box: player 2's keys, the arrow keys.

@@ -5,8 +5,7 @@
 #include "platform/form.h"
 #include "platform/picture_control.h"
 #include "platform/timer_control.h"
-
-#include <QCoreApplication>
+#include "platform/window_texts.h"
 
 #include <memory>
 
@@ -14,7 +13,7 @@
 // the red car (Image1) with the arrow keys. Overlapping cars crash and go back to their start.
 class Form1 final : public platform::Form {
     // Its texts in the player's language, from the catalogue's "Form1" part.
-    Q_DECLARE_TR_FUNCTIONS(Form1)
+    WINDOW_TEXTS(Form1)
 
 public:
     explicit Form1(GameServices services);

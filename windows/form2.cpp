@@ -1,6 +1,6 @@
 #include "form2.h"
 
-#include "speed_report.h"
+#include "game_speed_report.h"
 
 #include "rules/game_speed.h"
 #include "rules/one_player_tick.h"
@@ -28,17 +28,17 @@ Form2::Form2(GameServices services)
     : Form(tr("Tarquel's Pondrigo"), platform::ActiveBorderColour()), m_services(services) {
     // Both game windows have one caption: a screen reader tells them apart by these.
     //: What a screen reader calls the one-player window.
-    setAccessibleName(tr("One player parking"));
-    setAccessibleDescription(tr("Steer the red car with the arrow keys exactly onto the parking place in the bay "
-                                "at the top, while the computer's green car jumps about. A crash or a parking "
-                                "starts the round again."));
+    DescribeForScreenReader(tr("One player parking"),
+                            tr("Steer the red car with the arrow keys exactly onto the parking place in the bay "
+                               "at the top, while the computer's green car jumps about. A crash or a parking "
+                               "starts the round again."));
 }
 
 void Form2::CreateControls() {
     Timer1 = NewTimer([this] { Timer1_Timer(); }, 1, true);
-    Image1 = std::make_unique<platform::PictureControl>(QStringLiteral(":/pictures/red_car.gif"), 1995, 240);
-    Image2 = std::make_unique<platform::PictureControl>(QStringLiteral(":/pictures/green_car.gif"), 120, 120);
-    imgBay = std::make_unique<platform::PictureControl>(QStringLiteral(":/pictures/bay.gif"), 1950, 150);
+    Image1 = std::make_unique<platform::PictureControl>(":/pictures/red_car.gif", 1995, 240);
+    Image2 = std::make_unique<platform::PictureControl>(":/pictures/green_car.gif", 120, 120);
+    imgBay = std::make_unique<platform::PictureControl>(":/pictures/bay.gif", 1950, 150);
     //: What a screen reader calls a car picture: the player's own.
     Image1->name = tr("Your car (red)");
     //: What a screen reader calls a car picture.
@@ -66,7 +66,7 @@ void Form2::Form_Load() {
     Image1->top = 2500;
     const rules::GameSpeed measured = rules::CalibrateGameSpeed(m_services.clock);
     Timer1->SetInterval(rules::TimerIntervalFromCalibration(measured));
-    MsgBox(SpeedReport(measured.speed));
+    MsgBox(GameSpeedReport(measured.speed));
     Timer1->SetEnabled(true);
 }
 

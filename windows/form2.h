@@ -5,8 +5,7 @@
 #include "platform/form.h"
 #include "platform/picture_control.h"
 #include "platform/timer_control.h"
-
-#include <QCoreApplication>
+#include "platform/window_texts.h"
 
 #include <memory>
 
@@ -14,7 +13,7 @@
 // place while the computer's green car (Image2) jumps about at random.
 class Form2 final : public platform::Form {
     // Its texts in the player's language, from the catalogue's "Form2" part.
-    Q_DECLARE_TR_FUNCTIONS(Form2)
+    WINDOW_TEXTS(Form2)
 
 public:
     explicit Form2(GameServices services);

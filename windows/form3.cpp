@@ -6,24 +6,23 @@ Form3::Form3(GameServices services)
     //: The caption of the window the game starts with, where a player chooses a game.
     : Form(tr("Tarquel's Pondrigo - Options"), platform::ButtonFaceColour()), m_services(services) {
     // Its caption names it apart from the game windows.
-    setAccessibleName(windowTitle());
-    setAccessibleDescription(tr("Choose a game: one player parks a car in the bay, two players steer a car each "
-                                "on one keyboard."));
+    DescribeForScreenReader(Caption(), tr("Choose a game: one player parks a car in the bay, two players steer a "
+                                          "car each on one keyboard."));
 }
 
 Form3::~Form3() = default;
 
 void Form3::CreateControls() {
     //: The heading of the options window, in large bold letters.
-    Lable1 = new platform::Label(this, tr("Options"), 360, 120, 3975, 615, platform::SansSerifFont(18, QFont::Bold));
+    Lable1 = NewLabel(tr("Options"), {360, 120, 3975, 615}, platform::SansSerifFont(18, QFont::Bold));
     //: A button that opens the one-player game.
     OnePlayer = NewButton(tr("One player"), {360, 2040, 1695, 975}, [this] { OnePlayer_Click(); });
     //: A button that opens the two-player game.
     TwoPlayer = NewButton(tr("Two player"), {2640, 2040, 1695, 975}, [this] { TwoPlayer_Click(); });
-    Image4 = std::make_unique<platform::PictureControl>(QStringLiteral(":/pictures/blue_car.gif"), 3960, 1080);
-    Image3 = std::make_unique<platform::PictureControl>(QStringLiteral(":/pictures/black_car.gif"), 2640, 1080);
-    Image2 = std::make_unique<platform::PictureControl>(QStringLiteral(":/pictures/green_car.gif"), 1440, 1080);
-    Image1 = std::make_unique<platform::PictureControl>(QStringLiteral(":/pictures/red_car.gif"), 240, 1080);
+    Image4 = std::make_unique<platform::PictureControl>(":/pictures/blue_car.gif", 3960, 1080);
+    Image3 = std::make_unique<platform::PictureControl>(":/pictures/black_car.gif", 2640, 1080);
+    Image2 = std::make_unique<platform::PictureControl>(":/pictures/green_car.gif", 1440, 1080);
+    Image1 = std::make_unique<platform::PictureControl>(":/pictures/red_car.gif", 240, 1080);
     //: What a screen reader calls a car picture that only decorates the window.
     Image4->name = tr("A blue car");
     //: What a screen reader calls a car picture that only decorates the window.
@@ -35,8 +34,7 @@ void Form3::CreateControls() {
 
     // Tab order Lable1, OnePlayer, TwoPlayer; the label takes no focus, so the keyboard
     // starts on "One player".
-    setTabOrder(OnePlayer, TwoPlayer);
-    OnePlayer->setFocus();
+    SetTabOrder({OnePlayer, TwoPlayer});
 }
 
 void Form3::DestroyControls() {

@@ -7,8 +7,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picture_control.h"
-
-#include <QCoreApplication>
+#include "platform/window_texts.h"
 
 #include <memory>
 
@@ -17,7 +16,7 @@
 // player has closed it.
 class Form3 final : public platform::Form {
     // Its texts in the player's language, from the catalogue's "Form3" part.
-    Q_DECLARE_TR_FUNCTIONS(Form3)
+    WINDOW_TEXTS(Form3)
 
 public:
     explicit Form3(GameServices services);

@@ -31,7 +31,9 @@ bool RunningTheQtBuiltWith() {
                                              QByteArray::number(QT_VERSION_MINOR) + '.');
 }
 
-void Apply(Moment moment, const LeftOut& leftOut) {
+std::set<std::string> leftOut;
+
+void Apply(Moment moment) {
     if (!RunningTheQtBuiltWith())
         return;
     for (const Workaround& workaround : InThisBuildTable)
@@ -52,20 +54,16 @@ void KeepFixedSizeOnWayland(QWidget& window) {
         fixedSizeKeeper(window);
 }
 
-std::vector<std::string> InThisBuild() {
-    std::vector<std::string> names;
-    for (const Workaround& workaround : InThisBuildTable)
-        if (workaround.name)
-            names.emplace_back(workaround.name);
-    return names;
+void ApplyBeforeApplication() {
+    Apply(Moment::BeforeApplication);
 }
 
-void ApplyBeforeApplication(const LeftOut& leftOut) {
-    Apply(Moment::BeforeApplication, leftOut);
+void ApplyAfterApplication() {
+    Apply(Moment::AfterApplication);
 }
 
-void ApplyAfterApplication(const LeftOut& leftOut) {
-    Apply(Moment::AfterApplication, leftOut);
+void LeaveOut(const std::set<std::string>& names) {
+    leftOut.insert(names.begin(), names.end());
 }
 
 } // namespace platform::qt_workarounds

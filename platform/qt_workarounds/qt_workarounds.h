@@ -2,7 +2,6 @@
 
 #include <set>
 #include <string>
-#include <vector>
 
 // Where the game works around a fault or a gap of Qt itself. Each workaround is one file of this
 // folder, named after the fault, which begins by naming the Qt releases it is for, how that was
@@ -12,17 +11,15 @@ class QWidget;
 
 namespace platform::qt_workarounds {
 
-// The workarounds this build carries, by their files' names.
-std::vector<std::string> InThisBuild();
-
-// Workarounds to leave out, by name: the race programs leave one out to show its fault. The game
-// leaves none out.
-using LeftOut = std::set<std::string>;
-
 // Before the application object is made: what changes Qt's choice of its platform's parts.
-void ApplyBeforeApplication(const LeftOut& leftOut = {});
+void ApplyBeforeApplication();
 // Once the application object is made.
-void ApplyAfterApplication(const LeftOut& leftOut = {});
+void ApplyAfterApplication();
+
+// Leaves the workarounds of these names (their files' names) out of every Apply call that
+// follows. Only the race programs call it, each to show the fault one workaround is for; the
+// game applies every workaround its build carries.
+void LeaveOut(const std::set<std::string>& names);
 
 // What a workaround does to each fixed-size window once it is shown (KeepFixedSize calls it): on
 // Wayland under Qt 6.4, the window takes the size the compositor configures. Nothing where no

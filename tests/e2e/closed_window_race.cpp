@@ -18,6 +18,8 @@
 
 #include "platform/application.h"
 #include "platform/clock_seeded_random.h"
+#include "platform/form_window.h"
+#include "platform/qt_workarounds/qt_workarounds.h"
 #include "platform/system_clock.h"
 
 #include <QApplication>
@@ -28,6 +30,8 @@
 #include <cstdio>
 
 namespace {
+
+using platform::WindowOf;
 
 int Fail(const char* what) {
     std::fprintf(stderr, "closed_window_race: %s\n", what);
@@ -47,7 +51,8 @@ void Activated(QWindow* window) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    platform::PrepareApplication(application, e2e::RaceArguments(argc, argv).leftOut);
+    platform::qt_workarounds::LeaveOut(e2e::RaceArguments(argc, argv).leftOut);
+    platform::PrepareApplication(application);
 
     platform::SystemClock clock;
     platform::ClockSeededRandom random(clock);
@@ -55,22 +60,22 @@ int main(int argc, char** argv) {
     // The load messages of both game windows are answered as a player answers them.
     MessageBoxAnswerer player;
     options.Show();
-    if (!QTest::qWaitForWindowExposed(&options, 20000))
+    if (!QTest::qWaitForWindowExposed(&WindowOf(options), 20000))
         return Fail("the options window was never shown");
 
     QTest::mouseClick(options.OnePlayer, Qt::LeftButton);
     Form2* parking = options.Form2Instance();
-    if (!parking || !QTest::qWaitForWindowExposed(parking, 20000))
+    if (!parking || !QTest::qWaitForWindowExposed(&WindowOf(*parking), 20000))
         return Fail("the one-player window was never shown");
     QTest::mouseClick(options.TwoPlayer, Qt::LeftButton);
     Form1* match = options.Form1Instance();
-    if (!match || !QTest::qWaitForWindowExposed(match, 20000))
+    if (!match || !QTest::qWaitForWindowExposed(&WindowOf(*match), 20000))
         return Fail("the two-player window was never shown");
-    QWindow* matchWindow = match->windowHandle();
+    QWindow* matchWindow = WindowOf(*match).windowHandle();
     if (!QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == matchWindow; }, 20000))
         return Fail("the two-player window never had the keyboard");
     // The player goes back to the options window.
-    Activated(options.windowHandle());
+    Activated(WindowOf(options).windowHandle());
     QWindowSystemInterface::flushWindowSystemEvents();
 
     // The compositor's close of the match window, then the late word that the match window has
@@ -78,7 +83,7 @@ int main(int argc, char** argv) {
     QWindowSystemInterface::handleCloseEvent(matchWindow);
     Activated(matchWindow);
     QWindowSystemInterface::flushWindowSystemEvents();
-    if (match->isVisible())
+    if (WindowOf(*match).isVisible())
         return Fail("the two-player window did not close");
 
     // What Qt's focus window is now, for the log.
@@ -92,7 +97,7 @@ int main(int argc, char** argv) {
     // The player's click on "One player": the one-player window, loaded, is shown again and
     // asks to be activated.
     QTest::mouseClick(options.OnePlayer, Qt::LeftButton);
-    if (!parking->isVisible())
+    if (!WindowOf(*parking).isVisible())
         return Fail("the one-player window is not shown");
     std::fprintf(stderr, "closed_window_race: the one-player window is shown\n");
     return 0;

@@ -8,6 +8,7 @@
 #include "race_arguments.h"
 
 #include "platform/application.h"
+#include "platform/qt_workarounds/qt_workarounds.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -38,7 +39,8 @@ protected:
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     const e2e::RaceArguments arguments(argc, argv);
-    platform::PrepareApplication(application, arguments.leftOut);
+    platform::qt_workarounds::LeaveOut(arguments.leftOut);
+    platform::PrepareApplication(application);
     const int cycles = arguments.rest.empty() ? 400 : std::atoi(arguments.rest.front().c_str());
 
     EverDrawingWindow window;

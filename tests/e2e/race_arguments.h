@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/qt_workarounds/qt_workarounds.h"
-
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,7 @@ namespace e2e {
 // A race program's arguments: "--without NAME" leaves Qt's workaround NAME out, to show the fault
 // it is for; the rest are the program's own.
 struct RaceArguments {
-    platform::qt_workarounds::LeftOut leftOut;
+    std::set<std::string> leftOut;
     std::vector<std::string> rest;
 
     RaceArguments(int argc, char** argv) {

@@ -9,6 +9,7 @@
 //
 // soak [ticks]   (1,000,000 by default)
 #include "form3.h"
+#include "platform/form_window.h"
 #include "support/scripted_clock.h"
 
 #include <QAbstractButton>
@@ -71,6 +72,9 @@ public:
     long boxes = 0;
     long crashes[2] = {0, 0};
     long parkings = 0;
+    // The game windows, once they are open: whose box is whose.
+    Form1* two = nullptr;
+    Form2* one = nullptr;
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* box = qobject_cast<QMessageBox*>(watched);
@@ -81,7 +85,7 @@ public:
         mostOpen = std::max(mostOpen, open);
         const QString text = box->text();
         if (text == QLatin1String("Bang! You flop!"))
-            ++crashes[dynamic_cast<Form1*>(box->parentWidget()) ? 0 : 1];
+            ++crashes[IsWindowOf(two, box->parentWidget()) ? 0 : 1];
         else if (text == QLatin1String("Nice parking slick!"))
             ++parkings;
         // Only from the first box: were the tick to open a second one, its own tick would open
@@ -101,12 +105,16 @@ public:
     }
 
 private:
-    static void TickOwner(QWidget* owner) {
+    static bool IsWindowOf(platform::Form* form, const QWidget* widget) {
+        return form && widget == &platform::WindowOf(*form);
+    }
+
+    void TickOwner(QWidget* owner) {
         platform::TimerControl* timer = nullptr;
-        if (auto* form = dynamic_cast<Form1*>(owner); form && form->Timer1)
-            timer = form->Timer1.get();
-        if (auto* form = dynamic_cast<Form2*>(owner); form && form->Timer1)
-            timer = form->Timer1.get();
+        if (IsWindowOf(two, owner) && two->Timer1)
+            timer = two->Timer1.get();
+        if (IsWindowOf(one, owner) && one->Timer1)
+            timer = one->Timer1.get();
         if (timer && timer->IsRunning())
             timer->Tick();
     }
@@ -173,10 +181,12 @@ int main(int argc, char** argv) {
     options.OnePlayer->click();
     Form1* two = options.Form1Instance();
     Form2* one = options.Form2Instance();
-    if (!two || !one || !two->isVisible() || !one->isVisible()) {
+    if (!two || !one || !platform::WindowOf(*two).isVisible() || !platform::WindowOf(*one).isVisible()) {
         std::fprintf(stderr, "soak: the game windows did not open\n");
         return 1;
     }
+    player.two = two;
+    player.one = one;
 
     ReplayedRandom::Sequence keys;
     std::deque<int> planned;
@@ -185,8 +195,8 @@ int main(int argc, char** argv) {
         two->Timer1->Tick();
         one->Timer1->Tick();
         if (tick % KeyEvery == 0) {
-            Release(two, TwoPlayerKey(keys));
-            Release(one, OnePlayerKey(keys, planned, *one));
+            Release(&platform::WindowOf(*two), TwoPlayerKey(keys));
+            Release(&platform::WindowOf(*one), OnePlayerKey(keys, planned, *one));
         }
         // Repaints (and whatever else the windows have queued) run as they would between ticks.
         if (tick % 8 == 0)
@@ -220,8 +230,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "soak: a window stopped finding crashes or parkings\n");
         good = false;
     }
-    two->close();
-    one->close();
-    options.close();
+    platform::WindowOf(*two).close();
+    platform::WindowOf(*one).close();
+    platform::WindowOf(options).close();
     return good ? 0 : 1;
 }

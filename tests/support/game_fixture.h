@@ -2,6 +2,7 @@
 
 #include "form3.h"
 #include "platform/application.h"
+#include "platform/form_window.h"
 #include "support/message_box_answerer.h"
 #include "support/scripted_clock.h"
 #include "support/scripted_random.h"
@@ -12,6 +13,8 @@
 #include <QTest>
 
 #include <memory>
+
+using platform::WindowOf;
 
 // The program as the player starts it, with a scripted clock and random source: Form3 open,
 // and a player at hand who answers every message box.
@@ -30,10 +33,10 @@ protected:
 
     void TearDown() override {
         if (Form1* form = options->Form1Instance())
-            form->close();
+            WindowOf(*form).close();
         if (Form2* form = options->Form2Instance())
-            form->close();
-        options->close();
+            WindowOf(*form).close();
+        WindowOf(*options).close();
         options.reset();
     }
 

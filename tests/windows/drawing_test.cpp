@@ -12,7 +12,7 @@ namespace {
 
 class Drawing : public GameFixture {
 protected:
-    static QImage Grab(QWidget& window) { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    static QImage Grab(platform::Form& window) { return WindowOf(window).grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
 
 // The game windows stand on the colour of an active window's border, the options window on a
@@ -93,7 +93,7 @@ TEST_F(Drawing, InTheTwoPlayerWindowPlayerOnesCarIsInFront) {
 TEST_F(Drawing, ACarPushedPartlyOutIsCutAtTheEdge) {
     Form1& form = OpenTwoPlayer();
     for (int i = 0; i < 3; ++i)
-        QTest::keyRelease(&form, Qt::Key_Right); // 4260 twips: 284 pixels, 34 wide, window 312
+        QTest::keyRelease(&WindowOf(form), Qt::Key_Right); // 4260 twips: 284 pixels, 34 wide, window 312
     const QImage shot = Grab(form);
     ASSERT_EQ(shot.width(), 312);
     EXPECT_EQ(shot.pixel(284 + 10, 168 + 9), RedBody);
@@ -102,9 +102,9 @@ TEST_F(Drawing, ACarPushedPartlyOutIsCutAtTheEdge) {
 
 TEST_F(Drawing, ACarMovesAtOnceAndLeavesTheBackgroundBehind) {
     Form1& form = OpenTwoPlayer();
-    QTest::keyRelease(&form, Qt::Key_X); // Image2 to left 20: 1.33 pixels
-    QTest::keyRelease(&form, Qt::Key_C);
-    QTest::keyRelease(&form, Qt::Key_C); // top 320: 21.33 pixels
+    QTest::keyRelease(&WindowOf(form), Qt::Key_X); // Image2 to left 20: 1.33 pixels
+    QTest::keyRelease(&WindowOf(form), Qt::Key_C);
+    QTest::keyRelease(&WindowOf(form), Qt::Key_C); // top 320: 21.33 pixels
     const QImage shot = Grab(form);
     EXPECT_EQ(shot.pixel(8 + 10, 8 + 9), Background);
     EXPECT_EQ(shot.pixel(1 + 10, 21 + 9), GreenBody);
@@ -112,9 +112,9 @@ TEST_F(Drawing, ACarMovesAtOnceAndLeavesTheBackgroundBehind) {
 
 TEST_F(Drawing, SharpAtTwiceTheScale) {
     Form2& form = OpenOnePlayer();
-    QImage shot(form.size() * 2, QImage::Format_RGB32);
+    QImage shot(WindowOf(form).size() * 2, QImage::Format_RGB32);
     shot.setDevicePixelRatio(2);
-    form.render(&shot);
+    WindowOf(form).render(&shot);
     // Image2's 34 x 38 pixels at 8,8 become 2 x 2 blocks of one colour each.
     int blocks = 0;
     for (int y = 0; y < 38; ++y)

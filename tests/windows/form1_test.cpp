@@ -24,7 +24,7 @@ class TwoPlayerKeys : public TwoPlayer, public ::testing::WithParamInterface<Key
 
 TEST_P(TwoPlayerKeys, OneReleaseOneStep) {
     const KeyCase& c = GetParam();
-    QTest::keyRelease(form, c.key, c.modifiers);
+    QTest::keyRelease(&WindowOf(*form), c.key, c.modifiers);
     EXPECT_EQ(Cars(), c.cars);
 }
 
@@ -54,20 +54,20 @@ TEST_F(TwoPlayer, AHeldKeyMovesItsCarOnceWhenReleased) {
     for (int repeat = 0; repeat < 5; ++repeat) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), true);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, QString(), true);
-        QApplication::sendEvent(form, &press);
-        QApplication::sendEvent(form, &release);
+        QApplication::sendEvent(&WindowOf(*form), &press);
+        QApplication::sendEvent(&WindowOf(*form), &release);
     }
     EXPECT_EQ(Cars(), "3960,2520 120,120");
-    QTest::keyRelease(form, Qt::Key_Left);
+    QTest::keyRelease(&WindowOf(*form), Qt::Key_Left);
     EXPECT_EQ(Cars(), "3860,2520 120,120");
 }
 
 TEST_F(TwoPlayer, KeysPushCarsOutUntilTheNextTickPutsThemBack) {
-    QTest::keyRelease(form, Qt::Key_X);
-    QTest::keyRelease(form, Qt::Key_D);
-    QTest::keyRelease(form, Qt::Key_Down);
-    QTest::keyRelease(form, Qt::Key_Right);
-    QTest::keyRelease(form, Qt::Key_Right);
+    QTest::keyRelease(&WindowOf(*form), Qt::Key_X);
+    QTest::keyRelease(&WindowOf(*form), Qt::Key_D);
+    QTest::keyRelease(&WindowOf(*form), Qt::Key_Down);
+    QTest::keyRelease(&WindowOf(*form), Qt::Key_Right);
+    QTest::keyRelease(&WindowOf(*form), Qt::Key_Right);
     EXPECT_EQ(Cars(), "4160,2620 20,20");
     form->Timer1->Tick();
     EXPECT_EQ(Cars(), "4150,2520 120,120");
@@ -77,7 +77,7 @@ TEST_F(TwoPlayer, KeysPushCarsOutUntilTheNextTickPutsThemBack) {
 TEST_F(TwoPlayer, ACrashIsTestedWhereTheCarsStandBeforeTheyArePutBack) {
     Place(*form->Image1, 60, 120);
     Place(*form->Image2, 620, 120);
-    QTest::keyRelease(form, Qt::Key_Left);
+    QTest::keyRelease(&WindowOf(*form), Qt::Key_Left);
     EXPECT_EQ(form->Image1->left, -40);
     form->Timer1->Tick();
     EXPECT_TRUE(MessagesSinceLoad().isEmpty()) << "560 apart before the boundary rule: no crash";
@@ -102,13 +102,13 @@ TEST_F(TwoPlayer, ClosingTheWindowWhileItsCrashBoxIsOpenWaitsForTheTickToFinish)
     Place(*form->Image2, 1000, 1000);
     // The tick goes on after OK and writes the start places: the controls must still be there.
     player.SetNote([this] {
-        form->close();
-        return QStringLiteral("open=%1").arg(form->isVisible());
+        WindowOf(*form).close();
+        return QStringLiteral("open=%1").arg(WindowOf(*form).isVisible());
     });
     form->Timer1->Tick();
     EXPECT_EQ(player.Boxes().back().note, "open=1");
     EXPECT_EQ(Cars(), "3960,2520 120,120") << "the tick has finished its reset";
-    QTRY_VERIFY(!form->isVisible());
+    QTRY_VERIFY(!WindowOf(*form).isVisible());
     EXPECT_FALSE(form->IsLoaded());
     EXPECT_EQ(form->Timer1, nullptr);
 }
@@ -117,7 +117,7 @@ TEST_F(TwoPlayer, OverlapBetweenTwoTicksIsNeverSeen) {
     Place(*form->Image2, 1000, 1000);
     Place(*form->Image1, 1800, 1000);
     for (int step = 0; step < 16; ++step)
-        QTest::keyRelease(form, Qt::Key_Left); // drives Image1 right across Image2
+        QTest::keyRelease(&WindowOf(*form), Qt::Key_Left); // drives Image1 right across Image2
     form->Timer1->Tick();
     EXPECT_TRUE(MessagesSinceLoad().isEmpty());
     EXPECT_EQ(Cars(), "200,1000 1000,1000");
@@ -134,7 +134,7 @@ TEST_F(TwoPlayer, EveryTickOnOverlappingCarsIsACrash) {
 
 TEST_F(TwoPlayer, WithARealOneMillisecondTickOnlyOneCrashBoxOpensAtATime) {
     // Load again with a clock that measures a 1 ms tick.
-    form->close();
+    WindowOf(*form).close();
     clock.Queue(0);
     clock.Queue(0.0025f);
     options->TwoPlayer->click();
@@ -154,7 +154,7 @@ TEST_F(TwoPlayer, WithARealOneMillisecondTickOnlyOneCrashBoxOpensAtATime) {
 
 TEST_F(TwoPlayer, AMeasuredZeroStillTicksAndCrashes) {
     // Reload with equal clock readings: "Game speed = 0", yet the real timer ticks.
-    form->close();
+    WindowOf(*form).close();
     clock.Queue(50000);
     clock.Queue(50000);
     options->TwoPlayer->click();
@@ -162,7 +162,7 @@ TEST_F(TwoPlayer, AMeasuredZeroStillTicksAndCrashes) {
     ASSERT_TRUE(form->Timer1->IsRunning());
     const std::size_t before = player.Boxes().size();
 
-    QTest::keyRelease(form, Qt::Key_X);
+    QTest::keyRelease(&WindowOf(*form), Qt::Key_X);
     EXPECT_EQ(Cars(), "3960,2520 20,120");
     QTRY_COMPARE_WITH_TIMEOUT(Cars(), QStringLiteral("3960,2520 120,120"), 3000);
 

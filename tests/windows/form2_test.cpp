@@ -7,7 +7,7 @@ protected:
     Form2& Open() override { return OpenOnePlayer(); }
     void Press(Qt::Key key, int times) {
         for (int i = 0; i < times; ++i)
-            QTest::keyRelease(form, key);
+            QTest::keyRelease(&WindowOf(*form), key);
     }
 };
 
@@ -21,7 +21,7 @@ TEST_F(OnePlayer, ArrowsSteerThePlayersCarAndNothingElseDoes) {
     Press(Qt::Key_Down, 1);
     EXPECT_EQ(Cars(), "4200,2400 120,120");
     for (Qt::Key key : {Qt::Key_D, Qt::Key_C, Qt::Key_X, Qt::Key_V, Qt::Key_W, Qt::Key_Space})
-        QTest::keyRelease(form, key);
+        QTest::keyRelease(&WindowOf(*form), key);
     EXPECT_EQ(Cars(), "4200,2400 120,120");
 }
 
@@ -96,7 +96,7 @@ TEST_F(OnePlayer, ThePlayersCarIsPutBackBeforeTheParkingTest) {
 
 TEST_F(OnePlayer, TheRoadOfOneKeyRelease) {
     random.Queue(RightDown);
-    QTest::keyRelease(form, Qt::Key_Left);
+    QTest::keyRelease(&WindowOf(*form), Qt::Key_Left);
     EXPECT_EQ(form->Image1->left, 3900);
     form->Timer1->Tick();
     EXPECT_EQ(Cars(), "3900,2500 370,370");
@@ -111,7 +111,7 @@ TEST_F(OnePlayerOnTheRealTimer, AMeasuredZeroStillTicks) {
     Form2& form = OpenOnePlayer(50000, 50000);
     ASSERT_EQ(player.Texts().value(1), "Game speed = 0");
     EXPECT_TRUE(form.Timer1->IsRunning());
-    QTest::keyRelease(&form, Qt::Key_Down);
+    QTest::keyRelease(&WindowOf(form), Qt::Key_Down);
     EXPECT_EQ(form.Image1->top, 2600) << "the key moves the car at once";
     // The real timer's ticks: the player's car put back, the computer car jumping.
     QTRY_COMPARE_WITH_TIMEOUT(form.Image1->top, 2520.0f, 3000);

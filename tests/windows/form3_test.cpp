@@ -2,6 +2,7 @@
 
 #include "platform/message_box.h"
 
+#include <QMessageBox>
 #include <QSignalSpy>
 
 namespace {
@@ -21,14 +22,14 @@ int VisibleWindows() {
 }
 
 TEST_F(StartUp, OnlyTheOptionsWindowWithTheKeyboardOnOnePlayer) {
-    EXPECT_TRUE(options->isVisible());
-    EXPECT_EQ(options->windowTitle(), "Tarquel's Pondrigo - Options");
+    EXPECT_TRUE(WindowOf(*options).isVisible());
+    EXPECT_EQ(WindowOf(*options).windowTitle(), "Tarquel's Pondrigo - Options");
     EXPECT_EQ(VisibleWindows(), 1);
     EXPECT_EQ(options->Form1Instance(), nullptr);
     EXPECT_EQ(options->Form2Instance(), nullptr);
     EXPECT_EQ(clock.Reads(), 0) << "nothing is measured before a game window loads";
 
-    EXPECT_EQ(options->focusWidget(), options->OnePlayer);
+    EXPECT_EQ(WindowOf(*options).focusWidget(), options->OnePlayer);
     EXPECT_EQ(options->Lable1->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(options->OnePlayer->nextInFocusChain(), options->TwoPlayer);
     EXPECT_EQ(options->OnePlayer->text(), "One player");
@@ -44,7 +45,7 @@ TEST_F(StartUp, TwoPlayerLoadsWithItsThreeMessagesWhileItsTimerRuns) {
         return QStringLiteral("enabled=%1 interval=%2 shown=%3")
             .arg(form->Timer1->Enabled())
             .arg(form->Timer1->Interval())
-            .arg(form->isVisible());
+            .arg(WindowOf(*form).isVisible());
     });
     Form1& form = OpenTwoPlayer(100, 100.0546875f);
     EXPECT_EQ(player.Texts(), (QStringList{"Game speed = 21.875", "player 1 controls = d:up c:down x:left v:right",
@@ -56,8 +57,8 @@ TEST_F(StartUp, TwoPlayerLoadsWithItsThreeMessagesWhileItsTimerRuns) {
         EXPECT_FALSE(box.hasIcon);
         EXPECT_TRUE(box.applicationModal);
     }
-    EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(form.windowTitle(), "Tarquel's Pondrigo");
+    EXPECT_TRUE(WindowOf(form).isVisible());
+    EXPECT_EQ(WindowOf(form).windowTitle(), "Tarquel's Pondrigo");
     EXPECT_EQ(Where(form.Image1.get()), "3960,2520");
     EXPECT_EQ(Where(form.Image2.get()), "120,120");
     EXPECT_TRUE(form.Timer1->IsRunning());
@@ -70,7 +71,7 @@ TEST_F(StartUp, OnePlayerLoadsWithItsTimerOffAndTheCarMovedBeforeItIsSeen) {
             .arg(form->Timer1->Enabled())
             .arg(form->Timer1->IsRunning())
             .arg(Where(form->Image1.get()))
-            .arg(form->isVisible());
+            .arg(WindowOf(*form).isVisible());
     });
     Form2& form = OpenOnePlayer(0, 0.03125f);
     ASSERT_EQ(player.Boxes().size(), 2u);
@@ -81,7 +82,7 @@ TEST_F(StartUp, OnePlayerLoadsWithItsTimerOffAndTheCarMovedBeforeItIsSeen) {
     EXPECT_EQ(player.Texts()[1], "Game speed = 12.5");
     EXPECT_EQ(player.Boxes()[0].note, "enabled=0 running=0 car=1995,240 shown=0");
     EXPECT_EQ(player.Boxes()[1].note, "enabled=0 running=0 car=4000,2500 shown=0");
-    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(WindowOf(form).isVisible());
     EXPECT_TRUE(form.Timer1->Enabled());
     EXPECT_EQ(form.Timer1->Interval(), 12);
     EXPECT_EQ(Where(form.Image2.get()), "120,120");
@@ -113,11 +114,11 @@ TEST_F(StartUp, ClosingAGameWindowUnloadsItAndTheNextClickLoadsItAfresh) {
     Form2& form = OpenOnePlayer();
     Place(*form.Image1, 3000, 2000);
     Place(*form.Image2, 620, 720);
-    EXPECT_TRUE(form.close());
+    EXPECT_TRUE(WindowOf(form).close());
     EXPECT_FALSE(form.IsLoaded());
     EXPECT_EQ(form.Timer1, nullptr) << "closing unloads the controls and the timer";
     EXPECT_EQ(form.Image1, nullptr);
-    EXPECT_TRUE(options->isVisible());
+    EXPECT_TRUE(WindowOf(*options).isVisible());
 
     const int reads = clock.Reads();
     options->OnePlayer->click();
@@ -132,13 +133,13 @@ TEST_F(StartUp, ClosingTheOptionsWindowWhileItsClickWaitsInABoxWaitsForTheClick)
     // The click's handler still runs on the button that closing destroys.
     bool unloadedDuringABox = false;
     player.SetNote([this, &unloadedDuringABox] {
-        options->close();
+        WindowOf(*options).close();
         unloadedDuringABox = unloadedDuringABox || !options->IsLoaded();
         return QString();
     });
     OpenOnePlayer();
     EXPECT_FALSE(unloadedDuringABox) << "the options window stays loaded while its click's handler waits";
-    QTRY_VERIFY_WITH_TIMEOUT(!options->isVisible(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!WindowOf(*options).isVisible(), 2000);
     EXPECT_FALSE(options->IsLoaded()) << "and closes once the handler has finished";
 }
 
@@ -158,15 +159,15 @@ TEST_F(StartUp, TheProgramEndsWithItsLastWindowNotBefore) {
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
     bool matchWentOn = false;
     const int exitCode = RunEventLoopWith([&] {
-        options->close();
+        WindowOf(*options).close();
         // Queued behind whatever the close has posted, an end of the program among them if it
         // wrongly ended it: the loop would then be gone before this runs.
         QMetaObject::invokeMethod(
-            &form,
+            &WindowOf(form),
             [&] {
-                QTest::keyRelease(&form, Qt::Key_Left);
-                matchWentOn = lastClosed.count() == 0 && form.isVisible() && form.Image1->left == 3860;
-                form.close();
+                QTest::keyRelease(&WindowOf(form), Qt::Key_Left);
+                matchWentOn = lastClosed.count() == 0 && WindowOf(form).isVisible() && form.Image1->left == 3860;
+                WindowOf(form).close();
             },
             Qt::QueuedConnection);
     });
@@ -176,14 +177,14 @@ TEST_F(StartUp, TheProgramEndsWithItsLastWindowNotBefore) {
 }
 
 TEST_F(StartUp, ClosingTheOptionsWindowAloneEndsTheProgram) {
-    const int exitCode = RunEventLoopWith([&] { options->close(); });
+    const int exitCode = RunEventLoopWith([&] { WindowOf(*options).close(); });
     EXPECT_EQ(exitCode, 0);
 }
 
 TEST_F(StartUp, EveryWindowHasTheFixedFrame) {
     Form1& two = OpenTwoPlayer();
     Form2& one = OpenOnePlayer();
-    for (QWidget* window : std::initializer_list<QWidget*>{options.get(), &two, &one}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{&WindowOf(*options), &WindowOf(two), &WindowOf(one)}) {
         EXPECT_EQ(window->size(), QSize(312, 213));
         EXPECT_EQ(window->minimumSize(), QSize(312, 213));
         EXPECT_EQ(window->maximumSize(), QSize(312, 213));
@@ -199,15 +200,45 @@ TEST_F(StartUp, EveryWindowHasTheFixedFrame) {
 
 TEST_F(StartUp, AGameWindowReopensCentredWhereverItStood) {
     Form1& form = OpenTwoPlayer();
-    const QRect centred = form.geometry();
-    form.move(centred.topLeft() + QPoint(100, 50));
-    ASSERT_NE(form.geometry(), centred);
-    form.close();
+    const QRect centred = WindowOf(form).geometry();
+    WindowOf(form).move(centred.topLeft() + QPoint(100, 50));
+    ASSERT_NE(WindowOf(form).geometry(), centred);
+    WindowOf(form).close();
     options->TwoPlayer->click();
-    EXPECT_EQ(form.geometry(), centred);
+    EXPECT_EQ(WindowOf(form).geometry(), centred);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_LE(std::abs(centred.center().x() - screen.center().x()), 1);
     EXPECT_LE(std::abs(centred.center().y() - screen.center().y()), 1);
+}
+
+// A compositor may make a window larger while a message box over it is open (on Wayland the
+// window then takes the size it configures). The window's controls follow its client area to the
+// middle; the box, a window of its own that was placed over its parent as it opened, stays where
+// it is.
+TEST_F(StartUp, AnOpenBoxStaysWhereItIsWhileItsWindowsControlsMove) {
+    QWidget& window = WindowOf(*options);
+    const QPoint button = options->OnePlayer->pos();
+    player.SetNote([&]() -> QString {
+        auto* box = window.findChild<QMessageBox*>();
+        if (!box)
+            return QStringLiteral("the box is not the options window's");
+        const QPoint opened = box->pos();
+        window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        window.resize(window.minimumSize() + QSize(200, 100));
+        const QString note = QStringLiteral("box moved by %1,%2; button by %3,%4")
+                                 .arg(box->x() - opened.x())
+                                 .arg(box->y() - opened.y())
+                                 .arg(options->OnePlayer->x() - button.x())
+                                 .arg(options->OnePlayer->y() - button.y());
+        window.setMaximumSize(window.minimumSize());
+        return note;
+    });
+    // The two-player window's load boxes stand over the options window, which opened it.
+    OpenTwoPlayer();
+    ASSERT_EQ(player.Boxes().size(), 3u);
+    for (const auto& seen : player.Boxes())
+        EXPECT_EQ(seen.note.toStdString(), "box moved by 0,0; button by 100,50") << seen.text.toStdString();
+    EXPECT_EQ(options->OnePlayer->pos(), button) << "back in place once the window is its own size again";
 }
 
 // The window the player has turned to, once the platform has made it the active one.
@@ -223,19 +254,19 @@ void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(focused, key, modifiers);
 }
 
-std::string Focused(const Form3& options) {
+std::string Focused(Form3& options) {
     QWidget* focused = QApplication::focusWidget();
     if (focused == options.OnePlayer)
         return "OnePlayer";
     if (focused == options.TwoPlayer)
         return "TwoPlayer";
-    if (focused == &options)
+    if (focused == &WindowOf(options))
         return "the window";
     return focused ? focused->metaObject()->className() : "nothing";
 }
 
 TEST_F(StartUp, TabAndTheArrowsGoRoundTheTwoButtonsOnly) {
-    Activate(*options);
+    Activate(WindowOf(*options));
     EXPECT_EQ(Focused(*options), "OnePlayer");
     const struct {
         Qt::Key key;
@@ -267,7 +298,7 @@ TEST_F(StartUp, AFocusedButtonTakesEnterAndSpace) {
         const QString name =
             QStringLiteral("%1 on %2").arg(QKeySequence(c.key).toString(), c.toTwoPlayer ? "Two player" : "One player");
         SCOPED_TRACE(name.toStdString());
-        Activate(*options);
+        Activate(WindowOf(*options));
         (c.toTwoPlayer ? options->TwoPlayer : options->OnePlayer)->setFocus();
         ASSERT_EQ(Focused(*options), c.toTwoPlayer ? "TwoPlayer" : "OnePlayer");
         clock.Queue(0);
@@ -277,18 +308,18 @@ TEST_F(StartUp, AFocusedButtonTakesEnterAndSpace) {
         platform::Form* opened = c.toTwoPlayer ? static_cast<platform::Form*>(options->Form1Instance())
                                                : static_cast<platform::Form*>(options->Form2Instance());
         ASSERT_NE(opened, nullptr) << "the button was not pressed";
-        EXPECT_TRUE(opened->isVisible());
+        EXPECT_TRUE(WindowOf(*opened).isVisible());
         EXPECT_EQ(player.Boxes().size() - boxes, c.toTwoPlayer ? 3u : 2u) << "pressed once";
-        opened->close();
+        WindowOf(*opened).close();
     }
 }
 
 TEST_F(StartUp, AGameWindowTakesTheKeyboardItself) {
     Form1& form = OpenTwoPlayer();
-    EXPECT_EQ(form.focusPolicy(), Qt::StrongFocus);
-    EXPECT_EQ(options->focusPolicy(), Qt::NoFocus) << "the options window leaves the keys to its buttons";
-    Activate(form);
-    EXPECT_EQ(QApplication::focusWidget(), &form);
+    EXPECT_EQ(WindowOf(form).focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(WindowOf(*options).focusPolicy(), Qt::NoFocus) << "the options window leaves the keys to its buttons";
+    Activate(WindowOf(form));
+    EXPECT_EQ(QApplication::focusWidget(), &WindowOf(form));
     Press(Qt::Key_Left);
     EXPECT_EQ(form.Image1->left, 3860);
 }

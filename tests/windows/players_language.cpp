@@ -6,6 +6,7 @@
 
 #include "platform/application.h"
 #include "platform/clock_seeded_random.h"
+#include "platform/form_window.h"
 #include "platform/system_clock.h"
 #include "platform/translation.h"
 
@@ -13,6 +14,8 @@
 #include <QLocale>
 
 #include <cstdio>
+
+using platform::WindowOf;
 
 int main(int argc, char** argv) {
     platform::PrepareBeforeApplication();
@@ -29,7 +32,7 @@ int main(int argc, char** argv) {
     options.Show();
 
     const QString spoken = language.isEmpty() ? QStringLiteral("english") : language;
-    const QStringList shown = {spoken, options.windowTitle(), options.Lable1->text(), options.OnePlayer->text(),
+    const QStringList shown = {spoken, WindowOf(options).windowTitle(), options.Lable1->text(), options.OnePlayer->text(),
                                options.TwoPlayer->text()};
     QStringList expected;
     for (int i = 1; i < argc; ++i)

@@ -7,6 +7,7 @@
 
 #include "form3.h"
 #include "platform/application.h"
+#include "platform/form_window.h"
 #include "platform/message_box.h"
 #include "platform/translation.h"
 
@@ -30,6 +31,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+using platform::WindowOf;
 
 // Names each language's test by its catalogue ("pt_BR").
 void PrintTo(const QString& text, std::ostream* out) {
@@ -96,14 +99,14 @@ public:
         m_clock.Hold(0);
         Form3 options(GameServices{m_clock, m_random});
         options.Show();
-        LookAtTheWindow(options, "the options window");
+        LookAtTheWindow(WindowOf(options), "the options window");
         LookAtTheLabel(*options.Lable1);
         LookAtTheButton(*options.OnePlayer);
         LookAtTheButton(*options.TwoPlayer);
 
         OpenThroughItsButton(*options.OnePlayer);
         Form2& one = *options.Form2Instance();
-        LookAtTheWindow(one, "the one-player window");
+        LookAtTheWindow(WindowOf(one), "the one-player window");
         Place(*one.Image1, 2000, 200);
         Place(*one.Image2, 2100, 300);
         m_random.Queue(0.1f);
@@ -114,13 +117,13 @@ public:
 
         OpenThroughItsButton(*options.TwoPlayer);
         Form1& two = *options.Form1Instance();
-        LookAtTheWindow(two, "the two-player window");
+        LookAtTheWindow(WindowOf(two), "the two-player window");
         Place(*two.Image1, 120, 120);
         two.Timer1->Tick(); // a crash
 
-        two.close();
-        one.close();
-        options.close();
+        WindowOf(two).close();
+        WindowOf(one).close();
+        WindowOf(options).close();
         // The player leaves: the boxes of a later game are not this one's.
         m_player.reset();
         QCoreApplication::removeTranslator(&m_translator);

@@ -1,6 +1,6 @@
-#include "accessibility.h"
+#include "screen_reader.h"
 
-#include "form.h"
+#include "form_window.h"
 #include "twips.h"
 
 #include <QAccessible>
@@ -15,8 +15,8 @@ QAccessibleInterface* GameInterface(const QString&, QObject* object) {
     // game's classes carry no meta-object of their own, so they are told apart by their type.
     if (auto* picture = dynamic_cast<PictureStandIn*>(object))
         return new QAccessibleWidget(picture, QAccessible::Graphic);
-    if (auto* form = dynamic_cast<Form*>(object))
-        return new QAccessibleWidget(form, QAccessible::Window);
+    if (auto* window = dynamic_cast<FormWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
     return nullptr;
 }
 
@@ -40,6 +40,23 @@ PictureStandIn::PictureStandIn(QWidget* window, const PictureControl& picture) :
 void PictureStandIn::Follow(QPoint origin) {
     const QRect place = TwipsToPixels(m_picture.left, m_picture.top, m_picture.width, m_picture.height);
     setGeometry(place.translated(origin));
+}
+
+void PictureStandIns::Create(QWidget& window, const std::vector<const PictureControl*>& pictures) {
+    for (const PictureControl* picture : pictures)
+        if (picture)
+            m_standIns.push_back(new PictureStandIn(&window, *picture));
+}
+
+void PictureStandIns::Follow(QPoint origin) {
+    for (PictureStandIn* standIn : m_standIns)
+        standIn->Follow(origin);
+}
+
+void PictureStandIns::Destroy() {
+    for (PictureStandIn* standIn : m_standIns)
+        delete standIn;
+    m_standIns.clear();
 }
 
 } // namespace platform
