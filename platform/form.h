@@ -60,7 +60,8 @@ protected:
 
     // Runs one event handler of the window. Every handler goes through here, so that
     // the window is repainted once its handler has moved the pictures, and so that a close
-    // that comes while a handler waits in a message box waits for the handler to finish.
+    // that comes while a handler waits in a message box waits for the handler to finish: the
+    // timer whose tick runs the handler (TimerControl::Tick) outlives it, and so do the controls.
     void RunHandler(const std::function<void()>& handler);
     // A timer control of this window whose ticks run `handler` as one of its event handlers.
     std::unique_ptr<TimerControl> NewTimer(std::function<void()> handler, std::int32_t interval, bool enabled);

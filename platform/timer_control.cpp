@@ -40,6 +40,10 @@ void TimerControl::Tick() {
         return;
     m_inTick = true;
     m_handler();
+    // Still this timer's own member: a window closed while the handler ran (from a message box
+    // it waited in) destroys its timers, but only once the handler is done and the event loop
+    // runs again (Form::RunHandler defers the close). A handler that destroyed its own timer
+    // would leave this write to freed memory.
     m_inTick = false;
 }
 

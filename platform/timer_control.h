@@ -30,6 +30,8 @@ public:
 
     // What happens when the interval has elapsed: the handler runs, unless an earlier tick of
     // this timer is still running. Public so that a tick can also be driven at a chosen moment.
+    // The handler must not destroy this timer: a Form's handlers never do, since a close that
+    // comes while one runs waits for it to end (Form::RunHandler).
     void Tick();
 
 private:

@@ -1,6 +1,5 @@
 #include "game_speed.h"
 
-#include "number_text.h"
 #include "rounding.h"
 
 #include <algorithm>
@@ -62,10 +61,6 @@ GameSpeed GameSpeedFromReadings(float start, float end) {
 
 std::int32_t TimerIntervalFromCalibration(const GameSpeed& measured) {
     return std::max(measured.interval, IntervalTooShortToTime);
-}
-
-std::string GameSpeedReport(float speed) {
-    return "Game speed = " + NumberToText(speed);
 }
 
 } // namespace rules

@@ -3,7 +3,6 @@
 #include "clock.h"
 
 #include <cstdint>
-#include <string>
 
 namespace rules {
 
@@ -32,8 +31,8 @@ inline constexpr std::int32_t IntervalTooShortToTime = 1;
 // The interval a window's timer is set to after a calibration, in milliseconds.
 std::int32_t TimerIntervalFromCalibration(const GameSpeed& measured);
 
-// The message that tells the player the measured speed: "Game speed = 21.875".
-std::string GameSpeedReport(float speed);
+// The message that tells the player the measured speed is the windows' (windows/game_speed_report.h),
+// in the player's language.
 
 // The busy loop alone: CalibrationPasses empty passes of a double-precision counter.
 // Public so that a benchmark can time it without a clock in between.

@@ -31,12 +31,10 @@ bool IsSizeLeftToTheWindow(QtMsgType type, const QMessageLogContext& context, co
 }
 
 void DropSizeLeftToTheWindow(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (IsSizeLeftToTheWindow(type, context, message))
-        return;
-    if (g_nextHandler)
+    // qInstallMessageHandler hands back Qt's own handler where none was installed before: there
+    // is always one to pass the rest on to.
+    if (!IsSizeLeftToTheWindow(type, context, message))
         g_nextHandler(type, context, message);
-    else
-        qt_message_output(type, context, message);
 }
 
 } // namespace

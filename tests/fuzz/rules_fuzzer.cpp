@@ -216,14 +216,13 @@ Outcome Work(const Case& c) {
         CheckSpeed(c.start, c.end, speed);
         out.Add(speed.speed);
         out.Add(static_cast<std::uint64_t>(speed.interval));
-        out.Add(rules::GameSpeedReport(speed.speed));
+        out.Add(rules::NumberToText(speed.speed));
         break;
     }
     case 6:
     case 7: {
         const std::string text = rules::NumberToText(c.number);
         out.Add(text);
-        out.Add(rules::GameSpeedReport(c.number));
         Expect(!text.empty() && text.size() <= 15, "a number's text is empty or long");
         float back = 0;
         const auto read = std::from_chars(text.data(), text.data() + text.size(), back);
