@@ -101,6 +101,19 @@ void ExpectIconGroupAndVersion(const std::vector<WindowsResource>& resources) {
     EXPECT_NE(std::search(version.begin(), version.end(), translation.begin(), translation.end()), version.end());
 }
 
+// The manifest Windows reads from the program: each monitor's own scale, and Windows 10 and 11.
+void ExpectManifest(const std::vector<WindowsResource>& resources) {
+    constexpr int Manifest = 24;
+    const auto manifest = std::find_if(resources.begin(), resources.end(),
+                                       [](const WindowsResource& r) { return r.type == Manifest && r.name == 1; });
+    ASSERT_NE(manifest, resources.end());
+    const std::string text(manifest->data.begin(), manifest->data.end());
+    EXPECT_NE(text.find("<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2"),
+              std::string::npos);
+    EXPECT_NE(text.find("<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>"), std::string::npos);
+    EXPECT_NE(text.find("level=\"asInvoker\""), std::string::npos);
+}
+
 #ifdef PONDRIGO_WINDRES
 TEST(VersionRecord, TheResourceScriptCompilesToIconGroupAndVersion) {
     const fs::path out = fs::temp_directory_path() / ("pondrigo-" + std::to_string(::getpid()) + ".res");
@@ -110,12 +123,15 @@ TEST(VersionRecord, TheResourceScriptCompilesToIconGroupAndVersion) {
     const std::vector<WindowsResource> resources = ReadResFile(ReadBytes(out.string()));
     fs::remove(out);
     ExpectIconGroupAndVersion(resources);
+    ExpectManifest(resources);
 }
 #endif
 
 #ifdef PONDRIGO_GAME_EXECUTABLE
 TEST(VersionRecord, TheGameCarriesItsIconGroupAndVersion) {
-    ExpectIconGroupAndVersion(ReadExecutableResources(ReadBytes(PONDRIGO_GAME_EXECUTABLE)));
+    const std::vector<WindowsResource> resources = ReadExecutableResources(ReadBytes(PONDRIGO_GAME_EXECUTABLE));
+    ExpectIconGroupAndVersion(resources);
+    ExpectManifest(resources);
 }
 #endif
 
