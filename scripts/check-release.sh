@@ -11,7 +11,7 @@
 #   5. copies the package and the logs out into build/check-release/RELEASE/.
 # Runs as root; prints the package counts, the test summary and its time; a failure ends it with
 # the log's end. Commits only: uncommitted changes are not in the clone.
-# Usage: bash scripts/check-release.sh [--play] RELEASE [COMMIT]    (RELEASE: bookworm or trixie)
+# Usage: bash scripts/check-release.sh [--play] RELEASE [COMMIT]    (RELEASE: bookworm, trixie or forky)
 set -euo pipefail
 
 fail() {
@@ -81,7 +81,7 @@ if [ "${1:-}" = --play ]; then
 fi
 [ $# -ge 1 ] && [ $# -le 2 ] || fail "usage: $0 [--play] RELEASE [COMMIT]"
 release=$1
-number=$(debian_release_number "$release") || fail "no Debian release named '$release': bookworm or trixie"
+number=$(debian_release_number "$release") || fail "no Debian release named '$release': bookworm, trixie or forky"
 [ "$(id -u)" -eq 0 ] || fail "run it as root: it makes a Debian root and enters it"
 for tool in mmdebstrap:mmdebstrap git:git unshare:util-linux findmnt:util-linux chroot:coreutils timeout:coreutils; do
     command -v "${tool%%:*}" >/dev/null || fail "${tool%%:*} is missing (Debian package ${tool#*:})"
