@@ -103,9 +103,9 @@ if [ "${1:-}" = --inside ]; then
         say "bash scripts/play.sh opened the game: $(grep -m 1 '^Qt .* is newer' "$out/play.sh.log" | cut -d: -f1), no workaround built"
 
         # The play, by the e2e rig's own tests on Xvfb and on sway, and its random play on sway.
-        run "the test profile" "$out/install.log" 20 bash scripts/install-deps.sh test
+        run "the test profile" "$out/install.log" 30 bash scripts/install-deps.sh test
         grep -E 'newly installed' "$out/install.log" | sed 's/^/           apt: /' || true
-        run "the e2e tests' build" "$out/build.log" 20 bash scripts/build.sh default pondrigo e2e_tests every_desktop_tests opengl_tests random_play
+        run "the e2e tests' build" "$out/build.log" 40 bash scripts/build.sh default pondrigo e2e_tests every_desktop_tests opengl_tests random_play
         say "built the game and its e2e tests"
         tests='PlayingOnX\.OnePlayerComputerCarJumpsAbout$|OnEveryDesktop\.(TheOptionsWindowOpensAloneAtItsSizeWithItsFourCars|TheCarsMoveByTheirKeysUnderEachLayout)/(x|sway)$|TheGame\.MapsNoOpenGlDriverAndWearsTheDesktopsFrame/(x|sway)$'
         run "the e2e tests" "$out/e2e.log" 10 "export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=\$(mktemp -d) && ctest --preset default -R '$tests'"
