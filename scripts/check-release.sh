@@ -9,9 +9,17 @@
 #      that release (`cpack -G DEB`), checked by that release's lintian;
 #   4. with --play, plays the random play there on every desktop, a new printed seed, 30 s each;
 #   5. copies the package and the logs out into build/check-release/RELEASE/.
+# With --newer-qt, for a release whose Qt is newer than the last one the game was checked against
+# (Debian testing), a short look in place of 3 to 5, logs in build/check-release/RELEASE-newer-qt/:
+#   `bash scripts/play.sh` there, with this machine's Xvfb as its display: it installs the play
+#   profile, builds the game, must say in one line that Qt is newer and build no workaround, and
+#   must open the options window; then the test profile and the few e2e tests that play the game
+#   on Xvfb and on sway (the options window, both modes with their boxes, the keys, no OpenGL
+#   driver mapped) and a short random play on sway.
 # Runs as root; prints the package counts, the test summary and its time; a failure ends it with
 # the log's end. Commits only: uncommitted changes are not in the clone.
-# Usage: bash scripts/check-release.sh [--play] RELEASE [COMMIT]    (RELEASE: bookworm or trixie)
+# Usage: bash scripts/check-release.sh [--play | --newer-qt] RELEASE [COMMIT]
+#        (RELEASE: bookworm, trixie or forky)
 set -euo pipefail
 
 fail() {
@@ -44,6 +52,71 @@ if [ "${1:-}" = --inside ]; then
     }
 
     mount_root_runtime "$root"
+    if [ "$play" = newer-qt ]; then
+        title="Tarquel's Pondrigo - Options"
+        # A process this check started, ended by its own id, once, and only while it runs.
+        stop() {
+            local pid=$1
+            if [ "${pid:-0}" -gt 1 ] && kill -0 "$pid" 2>/dev/null; then
+                kill -TERM "$pid" 2>/dev/null || true
+                for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+                kill -0 "$pid" 2>/dev/null && kill -KILL "$pid" 2>/dev/null || true
+            fi
+            wait "$pid" 2>/dev/null || true
+        }
+        # until SECONDS WHAT PID COMMAND...: waits for the command to succeed while PID runs.
+        until_() {
+            local deadline=$(($(date +%s) + $1)) what=$2 pid=$3
+            shift 3
+            until "$@"; do
+                kill -0 "$pid" 2>/dev/null || { echo "$what: process $pid ended" >&2; return 1; }
+                [ "$(date +%s)" -lt "$deadline" ] || { echo "$what: not within the time" >&2; return 1; }
+                sleep 0.5
+            done
+        }
+        say "clean Debian $number root: $(in_clean_root "$root" dpkg-query -W | wc -l) packages; bash scripts/play.sh in /root/pondrigo, on Xvfb"
+        # The player's display: this machine's Xvfb, its socket in the root, as check-package.sh does.
+        mkdir -p "$work/x" "$root/tmp/.X11-unix"
+        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/x/display" 2>"$out/xvfb.log" &
+        xvfb=$!
+        until_ 20 "Xvfb's display number" "$xvfb" test -s "$work/x/display" || fail "Xvfb did not start"
+        display=:$(head -n 1 "$work/x/display")
+        mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
+        # play.sh ends by becoming the game: the id of what is started here is the game's.
+        chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root DISPLAY="$display" \
+            bash -c 'export XDG_RUNTIME_DIR=$(mktemp -d) && cd /root/pondrigo && exec bash scripts/play.sh' >"$out/play.sh.log" 2>&1 &
+        game=$!
+        options_window() { DISPLAY=$display xwininfo -root -tree | grep -F "\"$title\":" | grep -qE " 312x213\+"; }
+        if ! until_ 1500 "the options window on Xvfb" "$game" options_window; then
+            echo "---- the end of $out/play.sh.log:" >&2
+            tail -n 60 "$out/play.sh.log" >&2
+            fail "bash scripts/play.sh did not open the game on Debian $number"
+        fi
+        stop "$game"
+        stop "$xvfb"
+        umount "$root/tmp/.X11-unix"
+        grep -E 'newly installed' "$out/play.sh.log" | sed 's/^/           apt: /' || true
+        newer=$(grep -c "^Qt .* is newer than the last Qt the game was checked against" "$out/play.sh.log" || true)
+        [ "$newer" -eq 1 ] || fail "the configure said $newer times that Qt is newer than the last one checked, not once"
+        workarounds=$root/root/pondrigo/build/play/platform/qt_workarounds/qt_workarounds_in_this_build.inc
+        [ -f "$workarounds" ] && ! grep -q PONDRIGO_QT_WORKAROUND "$workarounds" || fail "the game was built with workarounds: $(cat "$workarounds")"
+        say "bash scripts/play.sh opened the game: $(grep -m 1 '^Qt .* is newer' "$out/play.sh.log" | cut -d: -f1), no workaround built"
+
+        # The play, by the e2e rig's own tests on Xvfb and on sway, and its random play on sway.
+        run "the test profile" "$out/install.log" 30 bash scripts/install-deps.sh test
+        grep -E 'newly installed' "$out/install.log" | sed 's/^/           apt: /' || true
+        run "the e2e tests' build" "$out/build.log" 40 bash scripts/build.sh default pondrigo e2e_tests every_desktop_tests opengl_tests random_play
+        say "built the game and its e2e tests"
+        tests='PlayingOnX\.OnePlayerComputerCarJumpsAbout$|OnEveryDesktop\.(TheOptionsWindowOpensAloneAtItsSizeWithItsFourCars|TheCarsMoveByTheirKeysUnderEachLayout)/(x|sway)$|TheGame\.MapsNoOpenGlDriverAndWearsTheDesktopsFrame/(x|sway)$'
+        run "the e2e tests" "$out/e2e.log" 10 "export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=\$(mktemp -d) && ctest --preset default -R '$tests'"
+        count=$(sed -n 's/.*tests passed, [0-9]* tests failed out of \([0-9]*\)$/\1/p' "$out/e2e.log")
+        [ "${count:-0}" -eq 7 ] || { cat "$out/e2e.log" >&2; fail "the e2e tests ran ${count:-no} tests, not the 7 chosen"; }
+        say "the e2e tests on Xvfb and sway: $(grep -E '^[0-9]+% tests passed' "$out/e2e.log")"
+        seed=${PLAY_SEED:-$(date +%s)}
+        run "random play" "$out/random-play.log" 5 "export XDG_RUNTIME_DIR=\$(mktemp -d) && build/default/tests/stress/random_play sway $seed 15"
+        grep -E '^seed [0-9]+ on ' "$out/random-play.log" | sed 's/^/           /'
+        exit 0
+    fi
     say "clean Debian $number root: $(in_clean_root "$root" dpkg-query -W | wc -l) packages; running bash scripts/test.sh in /root/pondrigo"
     run "bash scripts/test.sh" "$out/test.log" 75 bash scripts/test.sh
     grep -E 'newly installed|additional disk space' "$out/test.log" | sed 's/^/           apt: /' || true
@@ -75,20 +148,23 @@ fi
 # ---- Outside: the tools, the clean root and the clone, the namespace, the clean-up.
 started=$EPOCHREALTIME
 play=no
-if [ "${1:-}" = --play ]; then
-    play=yes
-    shift
-fi
-[ $# -ge 1 ] && [ $# -le 2 ] || fail "usage: $0 [--play] RELEASE [COMMIT]"
+case "${1:-}" in
+--play) play=yes && shift ;;
+--newer-qt) play=newer-qt && shift ;;
+esac
+[ $# -ge 1 ] && [ $# -le 2 ] || fail "usage: $0 [--play | --newer-qt] RELEASE [COMMIT]"
 release=$1
-number=$(debian_release_number "$release") || fail "no Debian release named '$release': bookworm or trixie"
+number=$(debian_release_number "$release") || fail "no Debian release named '$release': bookworm, trixie or forky"
 [ "$(id -u)" -eq 0 ] || fail "run it as root: it makes a Debian root and enters it"
-for tool in mmdebstrap:mmdebstrap git:git unshare:util-linux findmnt:util-linux chroot:coreutils timeout:coreutils; do
+tools="mmdebstrap:mmdebstrap git:git unshare:util-linux findmnt:util-linux chroot:coreutils timeout:coreutils"
+[ "$play" = newer-qt ] && tools="$tools Xvfb:xvfb xwininfo:x11-utils"
+for tool in $tools; do
     command -v "${tool%%:*}" >/dev/null || fail "${tool%%:*} is missing (Debian package ${tool#*:})"
 done
 repository=$(cd "$(dirname "$0")/.." && pwd)
 commit=$(git -C "$repository" rev-parse --verify "${2:-HEAD}^{commit}") || fail "no commit '${2:-HEAD}'"
 out=$repository/build/check-release/$release
+[ "$play" = newer-qt ] && out=$out-newer-qt
 rm -rf "$out"
 mkdir -p "$out"
 

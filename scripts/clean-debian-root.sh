@@ -10,11 +10,13 @@
 #   in_clean_root "$work/root" COMMAND...          (a root shell's environment on a fresh machine)
 # Every mount is made inside the namespaces and ends with them: the host keeps none.
 
-# The releases a player has, by the code name Debian gives them and the number players know.
+# The releases a player has, by the code name Debian gives them and the number players know;
+# testing, the next release in the making, has no number yet.
 debian_release_number() {
     case "$1" in
     bookworm) echo 12 ;;
     trixie) echo 13 ;;
+    forky) echo testing ;;
     *) return 1 ;;
     esac
 }
@@ -36,15 +38,26 @@ debian_mirror_for() {
 # packages and apt) of RELEASE, with the given options; its package lists kept, so that apt-get
 # installs at once, as on a machine that has run apt-get update. mmdebstrap's output goes to LOG;
 # a failure shows its end and returns 1.
+# Testing's Release file is valid for a week; a mirror that lags behind serves one past it, which
+# apt refuses. It is Debian's own archive, signed all the same: the root's apt reads it anyway
+# (the option stays in the root, for its apt-get update), and says so in one line when it has
+# expired. Stable releases' Release files carry no such date.
 make_clean_root() {
-    local release=$1 root=$2 log=$3
+    local release=$1 root=$2 log=$3 lists valid_until
     shift 3
     debian_release_number "$release" >/dev/null || { echo "no Debian release named '$release'" >&2; return 1; }
-    if ! mmdebstrap --variant=apt --skip=cleanup/apt/lists "$@" "$release" "$root" "$(debian_mirror_for "$release")" >"$log" 2>&1; then
+    if ! mmdebstrap --variant=apt --skip=cleanup/apt/lists --aptopt='Acquire::Check-Valid-Until "false"' \
+        "$@" "$release" "$root" "$(debian_mirror_for "$release")" >"$log" 2>&1; then
         tail -n 40 "$log" >&2
         echo "mmdebstrap could not make a clean Debian $(debian_release_number "$release") root" >&2
         return 1
     fi
+    for lists in "$root"/var/lib/apt/lists/*_dists_"$release"_InRelease; do
+        valid_until=$(sed -n 's/^Valid-Until: //p' "$lists" 2>/dev/null | head -n 1)
+        if [ -n "$valid_until" ] && [ "$(date -d "$valid_until" +%s)" -lt "$(date +%s)" ]; then
+            echo "The mirror's Release file for $release expired on $valid_until (Valid-Until); read anyway: it is Debian's own archive, signed."
+        fi
+    done
 }
 
 # clone_into_root ROOT PATH COMMIT: a clean clone of this repository at PATH in the root, with

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs, through apt-get, the Debian packages of one profile, on Debian 12 (bookworm) or 13
-# (trixie); each profile takes in the one before it:
+# Installs, through apt-get, the Debian packages of one profile, on any system of Debian's family
+# (ID or ID_LIKE of debian in /etc/os-release); tried on Debian 12 (bookworm), 13 (trixie) and
+# testing (forky, which unstable shares); each profile takes in the one before it:
 #   play         build and run the game (scripts/play.sh)
 #   test         build and run every test and benchmark, pack the game and check the package
 #                (scripts/test.sh, .ci/run, scripts/check-package.sh);
@@ -73,14 +74,16 @@ screenshots=(
     imagemagick # import: takes the screenshots
 )
 
-# The lists hold for both releases; the game's workarounds for Qt 6.4's faults, which declare
-# the few private classes of Qt's Wayland client they need (Debian 12 ships no headers of them),
-# are not built for Debian 13's Qt 6.8, which has none of those faults.
-release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
-case "$release" in
-bookworm | trixie) ;;
-*) echo "This is ${release:-an unknown system}: the lists are for Debian 12 (bookworm) and 13 (trixie)." >&2; exit 2 ;;
-esac
+# The lists hold for every release tried; the game's workarounds for Qt 6.4's faults, which
+# declare the few private classes of Qt's Wayland client they need (Debian 12 ships no headers of
+# them), are not built for Debian 13's Qt 6.8 or testing's 6.11, which have none of those faults.
+# Where a tried release names a package otherwise, it is said here, as RELEASE:NAME=ITS_NAME:
+renamed=(
+    forky:pkg-config=pkgconf # pkg-config is only a transitional package for pkgconf there
+)
+# The releases tried, oldest first: a release not among them (an Ubuntu, a derivative, a Debian
+# newer than these) is given the newest one's lists. Debian unstable calls itself testing's name.
+tried=(bookworm trixie forky)
 
 case "$profile" in
 play) packages=("${play[@]}") ;;
@@ -90,6 +93,35 @@ screenshots) packages=("${play[@]}" "${screenshots[@]}") ;;
 windows) packages=("${play[@]}" "${test[@]}" "${windows[@]}") ;;
 *) echo "Unknown profile '$profile': play, test, stress, screenshots or windows." >&2; exit 2 ;;
 esac
+
+# Installing needs apt on a system of Debian's family; the lists alone (--list) are for any.
+system="a system without /etc/os-release" family="" release=""
+if [ -r /etc/os-release ]; then
+    system=$(. /etc/os-release && echo "${PRETTY_NAME:-${ID:-an unnamed system}}")
+    family=$(. /etc/os-release && echo " ${ID:-} ${ID_LIKE:-} ")
+    release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+fi
+if [ "${2:-}" != --list ]; then
+    why=""
+    [[ "$family" == *" debian "* ]] || why="not of Debian's family"
+    [ -n "$why" ] || command -v apt-get >/dev/null || why="without apt-get"
+    if [ -n "$why" ]; then
+        echo "This is $system, $why: nothing installed ('$0 $profile --list' lists the Debian packages)." >&2
+        exit 2
+    fi
+fi
+if [[ " ${tried[*]} " != *" $release "* ]]; then
+    release=${tried[-1]}
+    echo "This is $system, which these lists were not tried on: using those of Debian testing ($release)." >&2
+fi
+
+for rename in "${renamed[@]}"; do
+    [ "${rename%%:*}" = "$release" ] || continue
+    rename=${rename#*:}
+    for i in "${!packages[@]}"; do
+        [ "${packages[$i]}" = "${rename%%=*}" ] && packages[i]=${rename#*=}
+    done
+done
 if [ "${2:-}" = --list ]; then
     printf '%s\n' "${packages[@]}"
     exit 0
