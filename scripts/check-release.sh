@@ -16,9 +16,12 @@
 #   must open the options window; then the test profile and the few e2e tests that play the game
 #   on Xvfb and on sway (the options window, both modes with their boxes, the keys, no OpenGL
 #   driver mapped) and a short random play on sway.
+# With --windows, `bash scripts/windows.sh` there in place of 3 to 5: the Windows game built with
+# that release's Qt (built from its source: 6.8 on Debian 13), its tests under Wine; the game and
+# the logs in build/check-release/RELEASE-windows/.
 # Runs as root; prints the package counts, the test summary and its time; a failure ends it with
 # the log's end. Commits only: uncommitted changes are not in the clone.
-# Usage: bash scripts/check-release.sh [--play | --newer-qt] RELEASE [COMMIT]
+# Usage: bash scripts/check-release.sh [--play | --newer-qt | --windows] RELEASE [COMMIT]
 #        (RELEASE: bookworm, trixie or forky)
 set -euo pipefail
 
@@ -117,6 +120,14 @@ if [ "${1:-}" = --inside ]; then
         grep -E '^seed [0-9]+ on ' "$out/random-play.log" | sed 's/^/           /'
         exit 0
     fi
+    if [ "$play" = windows ]; then
+        say "clean Debian $number root: $(in_clean_root "$root" dpkg-query -W | wc -l) packages; running bash scripts/windows.sh in /root/pondrigo"
+        run "bash scripts/windows.sh" "$out/windows.log" 120 bash scripts/windows.sh
+        grep -E 'newly installed|^Qt .* for Windows|^Built |tests passed|passed under Wine' "$out/windows.log" | sed 's/^/           /' || true
+        cp "$root/root/pondrigo/build/win64/windows/pondrigo.exe" "$out/"
+        say "bash scripts/windows.sh passed on Debian $number"
+        exit 0
+    fi
     say "clean Debian $number root: $(in_clean_root "$root" dpkg-query -W | wc -l) packages; running bash scripts/test.sh in /root/pondrigo"
     run "bash scripts/test.sh" "$out/test.log" 75 bash scripts/test.sh
     grep -E 'newly installed|additional disk space' "$out/test.log" | sed 's/^/           apt: /' || true
@@ -151,8 +162,9 @@ play=no
 case "${1:-}" in
 --play) play=yes && shift ;;
 --newer-qt) play=newer-qt && shift ;;
+--windows) play=windows && shift ;;
 esac
-[ $# -ge 1 ] && [ $# -le 2 ] || fail "usage: $0 [--play | --newer-qt] RELEASE [COMMIT]"
+[ $# -ge 1 ] && [ $# -le 2 ] || fail "usage: $0 [--play | --newer-qt | --windows] RELEASE [COMMIT]"
 release=$1
 number=$(debian_release_number "$release") || fail "no Debian release named '$release': bookworm, trixie or forky"
 [ "$(id -u)" -eq 0 ] || fail "run it as root: it makes a Debian root and enters it"
@@ -165,6 +177,7 @@ repository=$(cd "$(dirname "$0")/.." && pwd)
 commit=$(git -C "$repository" rev-parse --verify "${2:-HEAD}^{commit}") || fail "no commit '${2:-HEAD}'"
 out=$repository/build/check-release/$release
 [ "$play" = newer-qt ] && out=$out-newer-qt
+[ "$play" = windows ] && out=$out-windows
 rm -rf "$out"
 mkdir -p "$out"
 

@@ -67,6 +67,7 @@ windows=(
     ninja-build               # builds Qt for Windows
     googletest                # GoogleTest's source, built for Windows with the tests
     wine wine64               # runs the Windows build's tests and plays the Windows game
+    nsis                      # makensis: the Windows installer
 )
 screenshots=(
     xvfb        # the display the screenshots are taken on

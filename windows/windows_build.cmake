@@ -21,3 +21,6 @@ if(PONDRIGO_BUILD_TESTS OR NOT DEFINED PONDRIGO_BUILD_TESTS)
         ${PROJECT_BINARY_DIR}/wine-prefix)
     set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 endif()
+
+# The optimised game is stripped: its debugging symbols would triple its size.
+add_link_options($<$<CONFIG:Release>:-s>)
