@@ -34,9 +34,9 @@ int main(int argc, char** argv) {
     const QString spoken = language.isEmpty() ? QStringLiteral("english") : language;
     const QStringList shown = {spoken, WindowOf(options).windowTitle(), options.Lable1->text(), options.OnePlayer->text(),
                                options.TwoPlayer->text()};
-    QStringList expected;
-    for (int i = 1; i < argc; ++i)
-        expected << QString::fromUtf8(argv[i]);
+    // Qt's reading of the command line: on Windows the system's own Unicode one, where argv is in
+    // the language's code page.
+    const QStringList expected = QCoreApplication::arguments().mid(1);
     std::printf("Qt's languages: %s\nshown: %s\n", qPrintable(QLocale::system().uiLanguages().join(u',')),
                 qPrintable(shown.join(QLatin1String(" | "))));
     if (shown != expected) {
