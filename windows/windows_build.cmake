@@ -24,3 +24,10 @@ endif()
 
 # The optimised game is stripped: its debugging symbols would triple its size.
 add_link_options($<$<CONFIG:Release>:-s>)
+
+# Qt is linked in whole, with the plugins named here: the Windows platform and its native style
+# come by default; of the image plugins only GIF's, the pictures' format (the icons are PNG,
+# which Qt reads itself). The tests take Qt's offscreen platform besides.
+function(pondrigo_windows_plugins target)
+    qt_import_plugins(${target} INCLUDE_BY_TYPE imageformats Qt6::QGifPlugin)
+endfunction()

@@ -5,6 +5,7 @@
 #include "support/message_box_answerer.h"
 
 #include <QApplication>
+#include <QImageReader>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -45,12 +46,21 @@ TEST(PrepareApplication, TheIconAndPicturesLoadNoImagePluginButGif) {
         const platform::PictureControl control(QStringLiteral(":/pictures/%1.gif").arg(QLatin1String(picture)), 0, 0);
         EXPECT_FALSE(control.Picture().isNull()) << picture;
     }
+#ifdef _WIN32
+    // On Windows the plugins are linked in, and only GIF's of the image plugins
+    // (windows/windows_build.cmake): Qt reads the other formats it lists itself.
+    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    EXPECT_TRUE(formats.contains("gif"));
+    for (const char* plugin : {"ico", "jpg", "jpeg"})
+        EXPECT_FALSE(formats.contains(plugin)) << plugin;
+#else
     std::ifstream maps("/proc/self/maps");
     std::set<std::string> plugins;
     for (std::string line; std::getline(maps, line);)
         if (const auto at = line.find("/imageformats/"); at != std::string::npos)
             plugins.insert(line.substr(at + 14));
     EXPECT_EQ(plugins, std::set<std::string>{"libqgif.so"});
+#endif
 }
 
 // A box shown over a window leaves that window's controls drawn in the window itself: none of

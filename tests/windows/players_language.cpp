@@ -1,7 +1,9 @@
 // The game's start as main.cpp makes it, under the locale variables CTest sets for it
 // (tests/CMakeLists.txt): says which catalogue the game chose and what the options window
 // shows, and fails unless both are the ones named on the command line, byte for byte.
-//   players_language <language or "english"> <caption> <heading> <button> <button>
+//   players_language [--hex] <language or "english"> <caption> <heading> <button> <button>
+// With --hex, each text is its UTF-8 bytes in hexadecimal (the Windows build's tests: see
+// tests/CMakeLists.txt).
 #include "form3.h"
 
 #include "platform/application.h"
@@ -20,8 +22,14 @@ using platform::WindowOf;
 int main(int argc, char** argv) {
     platform::PrepareBeforeApplication();
     QApplication application(argc, argv);
-    if (argc != 6) {
-        std::fprintf(stderr, "players_language <language or english> <caption> <heading> <button> <button>\n");
+    QStringList expected = QCoreApplication::arguments().mid(1);
+    if (!expected.isEmpty() && expected.front() == QLatin1String("--hex")) {
+        expected.removeFirst();
+        for (QString& text : expected)
+            text = QString::fromUtf8(QByteArray::fromHex(text.toLatin1()));
+    }
+    if (expected.size() != 5) {
+        std::fprintf(stderr, "players_language [--hex] <language or english> <caption> <heading> <button> <button>\n");
         return 2;
     }
     platform::PrepareApplication(application);
@@ -34,9 +42,6 @@ int main(int argc, char** argv) {
     const QString spoken = language.isEmpty() ? QStringLiteral("english") : language;
     const QStringList shown = {spoken, WindowOf(options).windowTitle(), options.Lable1->text(), options.OnePlayer->text(),
                                options.TwoPlayer->text()};
-    // Qt's reading of the command line: on Windows the system's own Unicode one, where argv is in
-    // the language's code page.
-    const QStringList expected = QCoreApplication::arguments().mid(1);
     std::printf("Qt's languages: %s\nshown: %s\n", qPrintable(QLocale::system().uiLanguages().join(u',')),
                 qPrintable(shown.join(QLatin1String(" | "))));
     if (shown != expected) {

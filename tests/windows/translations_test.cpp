@@ -219,6 +219,10 @@ private:
 
 class EveryLanguage : public ::testing::TestWithParam<QString> {};
 
+// How the texts fit is measured in the fonts the Linux build draws with. The Windows build's tests
+// cannot measure it: Qt's offscreen platform has no font at all on Windows (Qt 6.4 gives it an
+// empty font database there), so every text would measure nothing; docs/windows.md names the gap.
+#ifndef _WIN32
 TEST_P(EveryLanguage, ShowsEveryTextWholeAndWrapsOnlyWhereTheEnglishDoes) {
     const Playing english({});
     const Playing theirs(GetParam());
@@ -242,6 +246,7 @@ TEST_P(EveryLanguage, ShowsEveryTextWholeAndWrapsOnlyWhereTheEnglishDoes) {
         }
     }
 }
+#endif
 
 TEST_P(EveryLanguage, TranslatesEveryTextAPlayerMeets) {
     const Playing theirs(GetParam());
@@ -358,7 +363,8 @@ TEST(Catalogues, HaveEveryEntryFinishedAndNoneLeftOver) {
 
 // The game draws its texts in DejaVu Sans (fonts-dejavu-core), which has the Latin and Cyrillic
 // letters; Japanese needs a font of its own (fonts-vlgothic, which the package recommends, or
-// fonts-noto-cjk).
+// fonts-noto-cjk). On Windows the fonts are Windows' own (see above).
+#ifndef _WIN32
 TEST(Fonts, DrawEveryLetterOfEveryLanguage) {
     EXPECT_EQ(QFontInfo(QApplication::font()).family(), QLatin1String("DejaVu Sans"))
         << "the game's font is missing (Debian package fonts-dejavu-core)";
@@ -378,5 +384,7 @@ TEST(Fonts, DrawEveryLetterOfEveryLanguage) {
         }
     }
 }
+
+#endif
 
 } // namespace
