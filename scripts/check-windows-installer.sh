@@ -49,23 +49,26 @@ xvfb=$!
 wait_for 20 "Xvfb's display number" test -s "$work/display"
 export DISPLAY=:$(head -n 1 "$work/display")
 
-# The prefix's state: every file with its size and contents' hash, and both registry hives as
+# The prefix's state: every file with its size and every folder, and both registry hives as
 # `reg export` writes them. Wine rewrites on every start what the comparison leaves out:
 #   - its registry files (system.reg, user.reg, userdef.reg): compared through `reg export`;
 #   - HKLM\System\CurrentControlSet\Control\Session Manager\Environment and HKCU\Volatile
 #     Environment, and the window metrics and fonts caches under HKCU\Software\Wine and
 #     HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts: Wine writes them at each start;
+#   - the display adapter, under HKLM\System\CurrentControlSet\Control\Video and the display
+#     class {4D36E968-E325-11CE-BFC1-08002BE10318}: Wine registers it anew, with a new id and
+#     date, each time its desktop starts;
 #   - the Temp folders, where Wine and NSIS put their scratch files.
 state() {
     local out=$1
     wineserver --wait
-    (cd "$WINEPREFIX" && find . -type f ! -name '*.reg' ! -path '*/Temp/*' ! -path '*/windows/temp/*' -printf '%p %s\n' |
-        sort) >"$out.files"
+    (cd "$WINEPREFIX" && find . ! -name '*.reg' ! -path '*/Temp/*' ! -path '*/windows/temp/*' -printf '%y %p %s\n' |
+        sed 's/^d \(.*\) [0-9]*$/d \1/' | sort) >"$out.files"
     for hive in HKLM HKCU; do
         wine reg export "$hive" "$out.$hive.reg" /y >/dev/null 2>&1 || fail "reg export $hive failed"
         # reg export writes UTF-16; one key a paragraph, for comparing whole keys.
         iconv -f UTF-16LE -t UTF-8 "$out.$hive.reg" | tr -d '\r' |
-            awk -v RS= -v ORS='\n\n' '!/^\[(HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Control\\Session Manager\\Environment|HKEY_CURRENT_USER\\Volatile Environment|HKEY_CURRENT_USER\\Software\\Wine|HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts)/' \
+            awk -v RS= -v ORS='\n\n' '!/^\[(HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Control\\Session Manager\\Environment|HKEY_CURRENT_USER\\Volatile Environment|HKEY_CURRENT_USER\\Software\\Wine|HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts|HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Control\\Video|HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Control\\Class\\\{4D36E968-E325-11CE-BFC1-08002BE10318\})/' \
             >"$out.$hive.txt"
     done
 }
@@ -76,8 +79,9 @@ echo "a clean Wine prefix: $(wc -l <"$work/before.files") files"
 
 wine "$installer" /S || fail "the silent install failed"
 wineserver --wait
-programs="$WINEPREFIX/drive_c/users/$USER/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
-[ -n "${USER:-}" ] || programs=$(find "$WINEPREFIX/drive_c/users" -path '*/Start Menu/Programs' -type d | head -n 1)
+# The player's own Start menu (Wine names the player's folder after the Unix user).
+programs=$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Roaming/Microsoft/Windows/Start Menu/Programs' -type d | head -n 1)
+[ -n "$programs" ] || fail "the prefix has no Start menu folder"
 shortcut="$programs/Tarquel's Pondrigo.lnk"
 [ -f "$shortcut" ] || fail "no Start menu shortcut: $(find "$WINEPREFIX/drive_c/users" -name '*.lnk')"
 installed=$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Local/Programs/Pondrigo/pondrigo.exe')
@@ -101,7 +105,7 @@ echo "Apps lists: $(sed -n 's/.*\(DisplayName\|DisplayVersion\|Publisher\|Estima
 
 # As Apps runs it: the uninstaller copies itself to Temp and goes on from there.
 uninstaller=$(sed -n 's/^"\([^"]*\)".*/\1/p' <<<"$uninstall")
-[ "${uninstall#\"$uninstaller\" }" = /S ] || fail "the quiet uninstall command is not the uninstaller with /S: $uninstall"
+[ "$uninstall" = "\"$uninstaller\" /S" ] || fail "the quiet uninstall command is not the uninstaller with /S: $uninstall"
 wine "$uninstaller" /S || fail "the silent uninstall failed"
 wineserver --wait
 state "$work/after"
