@@ -29,3 +29,7 @@ fi
 echo "Built $build/windows/pondrigo.exe ($(stat -c %s "$build/windows/pondrigo.exe") bytes) after $((SECONDS - started)) s"
 ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(nproc)" "$@"
 echo "The Windows build's tests passed under Wine after $((SECONDS - started)) s"
+installer=("$build"/pondrigo-*-windows-x86_64-setup.exe)
+echo "Installer: ${installer[0]} ($(stat -c %s "${installer[0]}") bytes); zip: $(ls "$build"/pondrigo-*-windows-x86_64.zip)"
+bash scripts/check-windows-installer.sh "${installer[0]}"
+echo "The installer passed its check in a clean Wine prefix after $((SECONDS - started)) s"
