@@ -71,15 +71,7 @@ if [ "${1:-}" = --inside ]; then
 
     # Processes this check starts; each is ended by its own id, once, and only while it runs.
     pids=()
-    stop() {
-        local pid=$1
-        if [ "${pid:-0}" -gt 1 ] && kill -0 "$pid" 2>/dev/null; then
-            kill -TERM "$pid" 2>/dev/null || true
-            for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-            kill -0 "$pid" 2>/dev/null && kill -KILL "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
-        fi
-    }
+    stop() { stop_process "$1"; }
     stop_all() { for pid in "${pids[@]}"; do stop "$pid"; done; pids=(); }
     trap stop_all EXIT
 

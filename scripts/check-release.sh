@@ -56,16 +56,6 @@ if [ "${1:-}" = --inside ]; then
     mount_root_runtime "$root"
     if [ "$play" = newer-qt ]; then
         title="Tarquel's Pondrigo - Options"
-        # A process this check started, ended by its own id, once, and only while it runs.
-        stop() {
-            local pid=$1
-            if [ "${pid:-0}" -gt 1 ] && kill -0 "$pid" 2>/dev/null; then
-                kill -TERM "$pid" 2>/dev/null || true
-                for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-                kill -0 "$pid" 2>/dev/null && kill -KILL "$pid" 2>/dev/null || true
-            fi
-            wait "$pid" 2>/dev/null || true
-        }
         # until SECONDS WHAT PID COMMAND...: waits for the command to succeed while PID runs.
         until_() {
             local deadline=$(($(date +%s) + $1)) what=$2 pid=$3
@@ -94,8 +84,8 @@ if [ "${1:-}" = --inside ]; then
             tail -n 60 "$out/play.sh.log" >&2
             fail "bash scripts/play.sh did not open the game on Debian $number"
         fi
-        stop "$game"
-        stop "$xvfb"
+        stop_process "$game"
+        stop_process "$xvfb"
         umount "$root/tmp/.X11-unix"
         grep -E 'newly installed' "$out/play.sh.log" | sed 's/^/           apt: /' || true
         newer=$(grep -c "^Qt .* is newer than the last Qt the game was checked against" "$out/play.sh.log" || true)

@@ -77,6 +77,18 @@ run_in_namespaces() {
     unshare --mount --propagation private --pid --fork --mount-proc="$root/proc" "$@"
 }
 
+# stop_process PID: ends a process the check started, by its own id, once, and only while it
+# runs: TERM, then KILL if it is still there 5 s later.
+stop_process() {
+    local pid=$1
+    if [ "${pid:-0}" -gt 1 ] && kill -0 "$pid" 2>/dev/null; then
+        kill -TERM "$pid" 2>/dev/null || true
+        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+        kill -0 "$pid" 2>/dev/null && kill -KILL "$pid" 2>/dev/null || true
+    fi
+    wait "$pid" 2>/dev/null || true
+}
+
 # mount_root_runtime ROOT: what a program in the root needs of the machine, from inside the
 # namespaces: the devices, the kernel's /sys, an empty /run, /tmp and /dev/shm, the resolver.
 mount_root_runtime() {
