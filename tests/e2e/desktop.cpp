@@ -13,6 +13,10 @@ const std::vector<DesktopToStart>& Desktops() {
         {"weston", StartWeston, true, true},
         {"KWin", StartKWin, true, false},
         {"mutter", StartMutter, true, true},
+#ifdef PONDRIGO_WINDOWS_GAME
+        // The Windows build, under Wine on Xvfb with openbox.
+        {"wine", StartWine, false, false},
+#endif
     };
     return desktops;
 }

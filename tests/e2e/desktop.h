@@ -128,6 +128,9 @@ std::unique_ptr<Desktop> StartSway();
 std::unique_ptr<Desktop> StartWeston();
 std::unique_ptr<Desktop> StartKWin();
 std::unique_ptr<Desktop> StartMutter();
+// The Windows build under Wine: built, and in the table, only where its path is given
+// (PONDRIGO_WINDOWS_GAME).
+std::unique_ptr<Desktop> StartWine();
 
 // A desktop the suites and the benchmark play the game on: its name in the tests' names, how to
 // start it afresh, and what the suites need to know of it.
