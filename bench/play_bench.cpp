@@ -107,6 +107,7 @@ struct Startup {
 };
 
 struct Session {
+    e2e::XDesktop& desktop;
     e2e::XSession& x;
     const std::string& display;
     const e2e::Bus& bus;
@@ -161,11 +162,11 @@ Startup MeasureStartup(Session& s, const Program& program) {
     return result;
 }
 
-Window OpenTwoPlayer(e2e::XSession& x, Window options) {
-    return e2e::OpenGameWindow(x, options, e2e::TwoPlayerButton, e2e::TwoPlayerLoadMessages);
+Window OpenTwoPlayer(Session& s, Window options) {
+    return e2e::OpenGameWindow(s.desktop, options, e2e::TwoPlayerButton, e2e::TwoPlayerLoadMessages);
 }
-Window OpenOnePlayer(e2e::XSession& x, Window options) {
-    return e2e::OpenGameWindow(x, options, e2e::OnePlayerButton, e2e::OnePlayerLoadMessages);
+Window OpenOnePlayer(Session& s, Window options) {
+    return e2e::OpenGameWindow(s.desktop, options, e2e::OnePlayerButton, e2e::OnePlayerLoadMessages);
 }
 
 // The game with both game windows open and their load messages answered.
@@ -176,12 +177,12 @@ double GamePeakMib(Session& s) {
     if (!options.empty()) {
         e2e::Sleep(300);
         // The one-player window opens right over the options window: move it aside.
-        if (const Window onePlayer = OpenOnePlayer(s.x, options[0])) {
+        if (const Window onePlayer = OpenOnePlayer(s, options[0])) {
             XMoveWindow(s.x.display(), onePlayer, 0, 0);
             XSync(s.x.display(), False);
             e2e::Sleep(200);
         }
-        if (OpenTwoPlayer(s.x, options[0])) {
+        if (OpenTwoPlayer(s, options[0])) {
             e2e::Sleep(300);
             mib = bench::PeakRssKib(game.Pid()) / 1024.0;
         }
@@ -193,7 +194,7 @@ double FloorPeakMib(Session& s, const char* mode, std::size_t windows, bool box)
     e2e::Process floor({{FLOOR_WINDOW, mode}, OnBus(s.display, s.bus)});
     if (s.x.WaitForWindows("Floor", windows, 10000).size() != windows)
         return -1;
-    if (box && !e2e::AnswerMessageBox(s.x))
+    if (box && !e2e::AnswerTheBox(s.desktop))
         return -1;
     e2e::Sleep(300);
     return bench::PeakRssKib(floor.Pid()) / 1024.0;
@@ -212,7 +213,7 @@ std::vector<double> KeyToPixels(Session& s) {
     if (options.empty())
         return times;
     e2e::Sleep(300);
-    const Window form = OpenTwoPlayer(s.x, options[0]);
+    const Window form = OpenTwoPlayer(s, options[0]);
     if (!form)
         return times;
     e2e::Sleep(300);
@@ -242,7 +243,7 @@ double MatchCpuSeconds(Session& s, bool twoPlayer) {
     if (options.empty())
         return -1;
     e2e::Sleep(300);
-    if (!(twoPlayer ? OpenTwoPlayer(s.x, options[0]) : OpenOnePlayer(s.x, options[0])))
+    if (!(twoPlayer ? OpenTwoPlayer(s, options[0]) : OpenOnePlayer(s, options[0])))
         return -1;
     const double before = bench::CpuSeconds(game.Pid());
     e2e::Sleep(10000);
@@ -346,14 +347,15 @@ int RunOnX11(int rounds, const e2e::Bus& bus) {
         loops.push_back(Ms(Clock::now() - start));
     }
 
-    e2e::XvfbServer server;
-    e2e::XSession x(server.DisplayName());
+    // Xvfb alone: the bench brings its own bus.
+    e2e::XDesktop desktop({.windowManager = false, .sessionBus = false});
+    e2e::XSession& x = desktop.X();
     int damageEvents = 0, damageErrors = 0;
     if (!XDamageQueryExtension(x.display(), &damageEvents, &damageErrors)) {
         std::fprintf(stderr, "The X server has no DAMAGE extension\n");
         return 1;
     }
-    Session s{x, server.DisplayName(), bus, damageEvents};
+    Session s{desktop, x, desktop.DisplayName(), bus, damageEvents};
 
     const Program game{PONDRIGO_GAME, {}};
     const Program fair{FLOOR_WINDOW, {"start"}};

@@ -5,9 +5,8 @@
 #include "process.h"
 #include "scratch_directory.h"
 #include "log_follower.h"
-#include "player.h"
+#include "game_steps.h"
 #include "sprites.h"
-#include "sway_desktop.h"
 
 #include <chrono>
 #include <csignal>
@@ -37,63 +36,6 @@ using Clock = std::chrono::steady_clock;
 double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
-
-// sway's window events as they come (swaymsg, subscribed), read without blocking.
-class WindowEvents {
-public:
-    explicit WindowEvents(const e2e::Desktop& sway) {
-        int fds[2];
-        if (pipe2(fds, O_CLOEXEC) != 0)
-            throw std::runtime_error("pipe failed");
-        m_fd = fds[0];
-        // The events are read the moment they come, not from a log file polled.
-        const std::string command = "exec " +
-                                    e2e::SwaymsgCommand(sway, "-r -m -t subscribe '[\"window\", \"tick\"]'") +
-                                    " >&" + std::to_string(fds[1]);
-        m_swaymsg = std::make_unique<e2e::Process>(e2e::Launch{{"sh", "-c", command}, {}, {}, {}, fds[1]});
-        close(fds[1]);
-        // Subscribed once sway has sent the tick event it sends every new subscriber.
-        if (!ReadUntil([](const std::string& text) { return text.find("\"first\": true") != std::string::npos; },
-                       5000))
-            throw std::runtime_error("swaymsg did not subscribe to sway's window events");
-        m_text.clear();
-    }
-    ~WindowEvents() {
-        m_swaymsg.reset();
-        close(m_fd);
-    }
-    // Waits up to `ms` for a window of process `pid` to map: sway maps a window when its first
-    // frame is committed.
-    bool WaitForNewWindowOf(int pid, int ms) {
-        const std::regex mapped("\"change\": ?\"new\"[^\\n]*\"pid\": ?" + std::to_string(pid) + "\\b");
-        return ReadUntil([&](const std::string& text) { return std::regex_search(text, mapped); }, ms);
-    }
-
-private:
-    template <typename Done>
-    bool ReadUntil(Done done, int ms) {
-        const auto end = Clock::now() + std::chrono::milliseconds(ms);
-        while (!done(m_text)) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
-            if (left <= 0)
-                return false;
-            pollfd fd{m_fd, POLLIN, 0};
-            if (poll(&fd, 1, static_cast<int>(left)) <= 0)
-                continue;
-            char buffer[8192];
-            const ssize_t got = read(m_fd, buffer, sizeof buffer);
-            if (got <= 0)
-                return false;
-            m_text.append(buffer, static_cast<std::size_t>(got));
-        }
-        return true;
-    }
-
-    std::unique_ptr<e2e::Process> m_swaymsg;
-    int m_fd = -1;
-    std::string m_text;
-};
-
 
 e2e::Environment OnBus(const e2e::Desktop& desktop, const e2e::Bus& bus, bool traced = false) {
     auto environment = desktop.ClientEnvironment();
@@ -156,17 +98,16 @@ private:
     std::string m_surface, m_attached;
 };
 
-// From spawning the program to its first frame: on sway the moment sway maps its window (sway
-// maps a window with its first committed frame and says so at once); elsewhere the program's
-// own commit of its first buffer, from its protocol trace.
+// From spawning the program to its first frame: where the desktop tells the moment it maps a
+// window (sway maps a window with its first committed frame and says so at once), that moment;
+// elsewhere the program's own commit of its first buffer, from its protocol trace.
 double FirstFrameMs(e2e::Desktop& desktop, const std::vector<std::string>& program,
                     const e2e::Bus& bus) {
     double ms = -1;
-    if (desktop.Name() == "sway") {
-        WindowEvents events(desktop);
+    if (const auto maps = desktop.WatchMaps()) {
         const auto start = Clock::now();
         e2e::Process running({program, OnBus(desktop, bus)});
-        if (events.WaitForNewWindowOf(running.Pid(), 10000))
+        if (maps->WaitForNewWindowOf(running.Pid(), 10000))
             ms = Ms(Clock::now() - start);
     } else {
         const e2e::ScratchDirectory dir("bench-trace");
@@ -208,10 +149,6 @@ public:
         Read();
         return m_titles.count(title) > 0;
     }
-    bool Empty() {
-        Read();
-        return !m_any;
-    }
 
 private:
     void Read() {
@@ -222,7 +159,6 @@ private:
         static const std::regex titled(R"re(xdg_toplevel@(\d+)\.set_title\("(.*)"\))re");
         static const std::regex destroyed(R"(xdg_toplevel@(\d+)\.destroy\(\))");
         for (const std::string& line : m_log.NewLines()) {
-            m_any = true;
             std::smatch m;
             std::string who;
             if (std::regex_search(line, m, client))
@@ -249,33 +185,23 @@ private:
     std::map<std::string, std::string> m_titleOf; // live toplevels by client and number
     std::set<std::string> m_titles;
     int m_closed = 0;
-    bool m_any = false;
 };
 
 // Where the boxes a program puts away are counted while it runs: its own trace if it is traced;
-// on weston, untraced, weston's own log of its clients' requests (weston-debug's "proto" stream,
-// which the compositor writes: the program's memory and CPU are not touched); elsewhere nowhere,
-// and a box is told from the next by the compositor's number for it.
+// untraced, the desktop's own log of its clients' requests where it keeps one (weston); elsewhere
+// nowhere, and a box is told from the next by the compositor's number for it.
 class BoxLog {
 public:
     BoxLog(e2e::Desktop& desktop, const std::filesystem::path& trace = {}) {
         if (!trace.empty()) {
             m_count.emplace(trace);
-        } else if (desktop.Name() == "weston") {
-            m_dir = std::make_unique<e2e::ScratchDirectory>("bench-weston-log");
-            const std::string file = (m_dir->Path() / "proto").string();
-            m_debug = std::make_unique<e2e::Process>(
-                e2e::Launch{{"weston-debug", "-o", file, "proto"}, desktop.ClientEnvironment()});
-            m_count.emplace(file);
-            // The stream starts with weston-debug's own requests once it is bound.
-            if (!e2e::WaitUntil([&] { return !m_count->Empty(); }, 5000))
-                throw std::runtime_error("weston's protocol log (weston-debug proto) did not start: is weston-debug "
-                                         "installed (package weston)?");
+        } else if ((m_desktopsLog = desktop.LogClientRequests())) {
+            m_count.emplace(m_desktopsLog->File());
         }
     }
     ~BoxLog() {
-        m_debug.reset();
-        m_dir.reset();
+        m_count.reset();
+        m_desktopsLog.reset();
     }
     BoxLog(const BoxLog&) = delete;
     BoxLog& operator=(const BoxLog&) = delete;
@@ -288,8 +214,7 @@ public:
     }
 
 private:
-    std::unique_ptr<e2e::ScratchDirectory> m_dir;
-    std::unique_ptr<e2e::Process> m_debug;
+    std::unique_ptr<e2e::ClientRequestLog> m_desktopsLog;
     std::optional<BoxCount> m_count;
 };
 
@@ -314,13 +239,8 @@ bool AnswerBoxes(e2e::Desktop& desktop, int count, BoxLog& log) {
             const auto now = e2e::ToplevelsTitled(desktop, e2e::BoxTitle);
             return now.empty() || now[0].id != box->id;
         };
-        bool answered = false;
-        for (int press = 0; press < 5 && !answered; ++press) {
-            desktop.Activate(*box);
-            desktop.TapKey(KEY_ENTER);
-            answered = e2e::WaitUntil(gone, 1000);
-        }
-        if (!answered)
+        desktop.Activate(*box);
+        if (!e2e::AnswerBox(desktop, *box, gone, 1000, 5))
             return false;
     }
     return true;
@@ -352,7 +272,7 @@ double GamePeakMib(e2e::Desktop& desktop, const std::vector<std::string>& game, 
         if (!options) {
             failure = "the options window did not open";
         } else if (!log.Shows(e2e::OptionsTitle, 5000)) {
-            failure = "the options window is not in weston's protocol log";
+            failure = "the options window is not in the desktop's protocol log";
         } else {
             Click(desktop, *options, e2e::OnePlayerButton);
             if (!AnswerBoxes(desktop, e2e::OnePlayerLoadMessages, log)) {
@@ -512,9 +432,10 @@ std::unique_ptr<e2e::Desktop> Start(const std::string& name) {
 WaylandFigures MeasureOnWayland(const std::string& name, const std::vector<std::string> (&programs)[3], int rounds,
                                 int memoryRounds, const e2e::Bus& bus) {
     WaylandFigures figures;
-    figures.firstFrameHow = name == "sway" ? "sway maps the window" : "the program commits its first buffer";
     try {
         const auto desktop = Start(name);
+        figures.firstFrameHow =
+            desktop->WatchMaps() ? name + " maps the window" : std::string("the program commits its first buffer");
         // Each program's first start fills the disk cache: not counted.
         for (const auto& program : programs)
             FirstFrameMs(*desktop, program, bus);

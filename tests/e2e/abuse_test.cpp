@@ -187,7 +187,7 @@ TEST_F(AbusingOnX, TenThousandKeyReleasesLeaveTheGameAnsweringWithOneBoxAtATime)
         EXPECT_TRUE(e2e::WaitUntil(
             [&] {
                 // Cars that the storm left on each other crash at the next tick, under a box.
-                if (!X().WindowsTitled(BoxTitle).empty() && !e2e::AnswerMessageBox(X()))
+                if (!X().WindowsTitled(BoxTitle).empty() && !e2e::AnswerTheBox(*desktop))
                     return false;
                 red = SpriteAt(form, Red());
                 green = SpriteAt(form, Green());
@@ -205,7 +205,7 @@ TEST_F(AbusingOnX, TenThousandKeyReleasesLeaveTheGameAnsweringWithOneBoxAtATime)
         X().Tap(down > 0 ? XK_c : XK_d, std::abs(down));
         ASSERT_EQ(X().WaitForWindows(BoxTitle, 1, 10000).size(), 1u) << "the window no longer plays";
         longestAnswerMs = std::max(longestAnswerMs, MillisecondsSince(asked));
-        ASSERT_TRUE(e2e::AnswerMessageBox(X()));
+        ASSERT_TRUE(e2e::AnswerTheBox(*desktop));
         EXPECT_TRUE(WaitForSpriteAt(form, Red(), RedStart) && WaitForSpriteAt(form, Green(), GreenStart))
             << "the crash did not put the cars back";
         mostOpen = boxes.MostOpenAtOnce();
@@ -258,7 +258,7 @@ TEST_F(AbusingOnX, HundredClicksOnEachButtonOpenOneWindowAndItsLoadBoxesOnce) {
                 20000))
                 << kind.name << ": neither a box nor the window came";
             if (form == 0) {
-                ASSERT_TRUE(e2e::AnswerMessageBox(X()));
+                ASSERT_TRUE(e2e::AnswerTheBox(*desktop));
                 ++loadBoxes;
                 ASSERT_LE(loadBoxes, 10) << "the boxes keep coming";
             }
@@ -295,7 +295,7 @@ TEST_F(AbusingOnX, CloseBoxWhileACrashBoxIsOpenLeavesTheWindowWhole) {
     ASSERT_TRUE(X().Settle(form));
     EXPECT_EQ(X().WindowsTitled(BoxTitle).size(), 1u) << "the crash box stays, alone";
     EXPECT_EQ(X().WindowsTitled(GameTitle).size(), 1u) << "the window stays behind its box";
-    ASSERT_TRUE(e2e::AnswerMessageBox(X()));
+    ASSERT_TRUE(e2e::AnswerTheBox(*desktop));
     EXPECT_TRUE(WaitForSpriteAt(form, Red(), RedStart)) << "the crash put the cars back as ever";
     ASSERT_TRUE(X().Settle(form));
     EXPECT_EQ(X().WindowsTitled(BoxTitle).size(), 0u) << "no box after the answer";
@@ -337,7 +337,7 @@ TEST_F(AbusingOnX, CloseBoxesWhileALoadBoxIsOpenLeaveTheLoadWhole) {
             20000))
             << "neither a box nor the window came";
         if (form == 0) {
-            ASSERT_TRUE(e2e::AnswerMessageBox(X()));
+            ASSERT_TRUE(e2e::AnswerTheBox(*desktop));
             ++answered;
             ASSERT_LE(answered, 10) << "the boxes keep coming";
         }

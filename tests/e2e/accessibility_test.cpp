@@ -7,7 +7,7 @@
 
 #include "bus.h"
 #include "desktop.h"
-#include "player.h"
+#include "game_steps.h"
 #include "process.h"
 #include "scratch_directory.h"
 #include "x_desktop.h"
@@ -108,16 +108,15 @@ protected:
             << "the screen reader did not start:" << m_listener->Log();
         // The game as a session with a screen reader starts it (Qt's bridge speaks only where
         // one is said to run), in the C locale: the English texts.
-        m_game = std::make_unique<Process>(
-            Launch{{PONDRIGO_GAME},
-                   With(m_desktop->ClientEnvironment(), {{"DBUS_SESSION_BUS_ADDRESS", m_busAddress},
-                                                         {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"},
-                                                         {"LANG", "C"},
-                                                         {"LANGUAGE", std::nullopt},
-                                                         {"LC_ALL", std::nullopt},
-                                                         {"LC_MESSAGES", std::nullopt}}),
-                   m_logs.Path() / "game",
-                   Logged::ErrorOnly});
+        Launch game = GameLaunch(*m_desktop, {{"DBUS_SESSION_BUS_ADDRESS", m_busAddress},
+                                              {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"},
+                                              {"LANG", "C"},
+                                              {"LANGUAGE", std::nullopt},
+                                              {"LC_ALL", std::nullopt},
+                                              {"LC_MESSAGES", std::nullopt}});
+        game.log = m_logs.Path() / "game";
+        game.logged = Logged::ErrorOnly;
+        m_game = std::make_unique<Process>(game);
         ASSERT_TRUE(WaitForToplevel(*m_desktop, OptionsTitle, 20000).has_value())
             << "the options window did not appear";
     }

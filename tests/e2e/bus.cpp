@@ -4,7 +4,7 @@
 
 #include "bus.h"
 
-#include "x_session.h"
+#include "waiting.h"
 
 #include <stdexcept>
 

@@ -13,6 +13,10 @@ const std::vector<DesktopToStart>& Desktops() {
         {"weston", StartWeston, true, true},
         {"KWin", StartKWin, true, false},
         {"mutter", StartMutter, true, true},
+#ifdef PONDRIGO_WINDOWS_GAME
+        // The Windows build, under Wine on Xvfb with openbox.
+        {"wine", StartWine, false, false},
+#endif
     };
     return desktops;
 }
@@ -33,28 +37,6 @@ const DesktopToStart& DesktopNamed(const std::string& name) {
         if (name == desktop.name)
             return desktop;
     throw std::runtime_error("no desktop called " + name);
-}
-
-std::vector<Toplevel> ToplevelsTitled(Desktop& desktop, const std::string& title) {
-    std::vector<Toplevel> found;
-    for (Toplevel& window : desktop.Toplevels())
-        if (window.title == title)
-            found.push_back(std::move(window));
-    return found;
-}
-
-std::optional<Toplevel> WaitForToplevel(Desktop& desktop, const std::string& title, int ms) {
-    std::optional<Toplevel> window;
-    WaitUntil(
-        [&] {
-            window.reset();
-            auto found = ToplevelsTitled(desktop, title);
-            if (found.size() == 1)
-                window = found[0];
-            return found.size() == 1;
-        },
-        ms);
-    return window;
 }
 
 } // namespace e2e

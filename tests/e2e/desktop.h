@@ -6,23 +6,17 @@
 // suite written against this runs unchanged on every desktop that implements it.
 
 #include "process.h"
-#include "x_session.h"
+#include "screen.h"
+#include "waiting.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <memory>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace e2e {
-
-// A rectangle on the desktop's screen, in its pixels (on Wayland, the output's logical pixels).
-struct Area {
-    int x = 0, y = 0, width = 0, height = 0;
-    bool operator==(const Area&) const = default;
-    bool Contains(Point p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
-};
 
 // A toplevel window as the desktop shows it.
 struct Toplevel {
@@ -35,11 +29,21 @@ struct Toplevel {
     Area client;
 };
 
-// The frame Qt draws round a window where a Wayland compositor leaves the frame to the program
-// (weston, mutter), and takes into the window: 3 pixels round it, a 30-pixel title bar above,
-// the close box 17 pixels left of the bar's right end.
-struct QtFrame {
-    static constexpr int border = 3, titleBar = 30, closeBoxFromRight = 17;
+// What a desktop can tell by itself of the windows its clients map, as they map them: for
+// figures taken from a game that is not traced.
+class MapWatch {
+public:
+    virtual ~MapWatch() = default;
+    // Waits up to `ms` for a window of process `pid` to map with its first frame.
+    virtual bool WaitForNewWindowOf(int pid, int ms) = 0;
+};
+
+// A log that a desktop itself writes of its clients' protocol requests while this lives, one
+// request a line, each naming its client ("client 0x...") and the object it is made on.
+class ClientRequestLog {
+public:
+    virtual ~ClientRequestLog() = default;
+    virtual std::filesystem::path File() const = 0;
 };
 
 class Desktop {
@@ -56,6 +60,10 @@ public:
     virtual Environment ClientEnvironment() const = 0;
     // That X display, or "" for none (the benchmarks start their programs with it).
     virtual std::string XDisplay() const { return {}; }
+    // The command line that starts the game here, as a player of this desktop starts it: the
+    // built game by default. A desktop that runs another build (the Windows game under Wine)
+    // says so here.
+    virtual std::vector<std::string> GameCommand() const { return {PONDRIGO_GAME}; }
 
     // Every toplevel on screen, as the desktop knows it now.
     virtual std::vector<Toplevel> Toplevels() = 0;
@@ -80,6 +88,9 @@ public:
 
     // The whole screen as the desktop shows it now.
     virtual Shot Screenshot() = 0;
+    // Part of it, in the area's own coordinates: where the desktop can read a part alone (X),
+    // quicker when a test polls one spot.
+    virtual Shot ScreenshotOf(const Area& area) { return Screenshot().Crop(area); }
 
     // The desktop's own requests, as its key bindings or its window menu make them (on X, the
     // window manager's): the window is asked to take the size the desktop chooses (sway, tiling,
@@ -92,13 +103,8 @@ public:
     virtual bool MaximizesFixedSizeWindows() const { return true; }
     virtual bool FullscreensFixedSizeWindows() const { return true; }
     // Whether a window that is maximized may be made fullscreen here without the desktop itself
-    // ending the program. weston 10 (Debian 12) configures the window 0 x 0, still maximized,
-    // once the fullscreen window loses the keyboard, then holds any size the program answers
-    // with against 0 x 0 (weston_desktop_xdg_toplevel_committed, libweston-desktop/xdg-shell.c)
-    // and ends the program for a protocol error, whatever the program: the random play makes no
-    // fullscreen there. weston 14 (Debian 13) does the same, more rarely: "xdg_surface geometry
-    // (794 x 527) is larger than the configured fullscreen state (0 x 0)" for a maximized window
-    // made fullscreen, once in five plays of 40 s against the sanitizer build.
+    // ending the program, whatever the program: the random play makes no such fullscreen where
+    // it may not (the rig file says why).
     virtual bool FullscreensAMaximizedWindowSafely() const { return true; }
     // Asks the window to close, as the close box of its frame does.
     virtual void Close(const Toplevel& window) = 0;
@@ -108,6 +114,11 @@ public:
     // on a window, with `draw` a random number for the move's own choices. None by default.
     virtual std::vector<std::string> OwnMoves() const { return {}; }
     virtual void MakeOwnMove(std::size_t /*move*/, const Toplevel& /*window*/, unsigned /*draw*/) {}
+
+    // For the benchmarks, what the desktop tells of its clients by itself, where it can: the
+    // moment a window maps, and a log of its clients' requests. None by default.
+    virtual std::unique_ptr<MapWatch> WatchMaps() { return nullptr; }
+    virtual std::unique_ptr<ClientRequestLog> LogClientRequests() { return nullptr; }
 };
 
 // The desktops this machine's suites run on, each started afresh.
@@ -117,6 +128,9 @@ std::unique_ptr<Desktop> StartSway();
 std::unique_ptr<Desktop> StartWeston();
 std::unique_ptr<Desktop> StartKWin();
 std::unique_ptr<Desktop> StartMutter();
+// The Windows build under Wine: built, and in the table, only where its path is given
+// (PONDRIGO_WINDOWS_GAME).
+std::unique_ptr<Desktop> StartWine();
 
 // A desktop the suites and the benchmark play the game on: its name in the tests' names, how to
 // start it afresh, and what the suites need to know of it.
@@ -138,10 +152,5 @@ const std::vector<DesktopToStart>& Desktops();
 const std::vector<DesktopToStart>& WaylandDesktops();
 // The row named `name`; throws if there is none.
 const DesktopToStart& DesktopNamed(const std::string& name);
-
-// The toplevels titled exactly `title`.
-std::vector<Toplevel> ToplevelsTitled(Desktop& desktop, const std::string& title);
-// Waits up to `ms` for exactly one toplevel titled `title`.
-std::optional<Toplevel> WaitForToplevel(Desktop& desktop, const std::string& title, int ms);
 
 } // namespace e2e

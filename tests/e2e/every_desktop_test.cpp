@@ -4,8 +4,6 @@
 // pixels) and what the game says to it.
 #include "game_on_a_desktop.h"
 
-#include "player.h"
-
 #include <chrono>
 #include <cstdio>
 

@@ -1,7 +1,5 @@
 #include "game_on_a_desktop.h"
 
-#include "player.h"
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -48,14 +46,14 @@ void GameOnADesktop::Start(const DesktopToStart& desktop) {
     m_logDir = std::make_unique<ScratchDirectory>("game-log");
     m_log = m_logDir->Path() / "stderr";
     m_reader = std::make_unique<GrowingLog>(m_log);
-    Environment environment = m_desktop->ClientEnvironment();
-    if (m_wayland)
-        environment = With(environment, {{"WAYLAND_DEBUG", "client"}});
-    m_game = std::make_unique<Process>(Launch{{PONDRIGO_GAME}, environment, m_log, Logged::ErrorOnly});
-    const auto options = WaitForToplevel(*m_desktop, OptionsTitle, 20000);
-    ASSERT_TRUE(options.has_value()) << "the options window did not appear";
+    Launch launch = GameLaunch(*m_desktop, m_wayland ? Environment{{"WAYLAND_DEBUG", "client"}} : Environment{});
+    launch.log = m_log;
+    launch.logged = Logged::ErrorOnly;
+    StartedGame started = StartGame(*m_desktop, launch);
+    m_game = std::move(started.process);
+    ASSERT_TRUE(started.options.has_value()) << "the options window did not appear";
     // Drawn once the first car shows.
-    ASSERT_TRUE(WaitForSpriteAt(OptionsTitle, red, {16, 72}, 10000)) << "the options window was not drawn";
+    ASSERT_TRUE(started.drawn) << "the options window was not drawn";
 }
 
 void GameOnADesktop::Stop() {
@@ -76,17 +74,6 @@ std::string GameOnADesktop::Diagnosis() {
     return text.str();
 }
 
-std::optional<Point> GameOnADesktop::SpriteAt(const std::string& title, const Sprite& sprite) {
-    const auto window = Window(title);
-    if (!window)
-        return std::nullopt;
-    const Area& a = window->client;
-    const auto found = FindSprite(m_desktop->Screenshot(), sprite, a.x, a.y, a.width, a.height);
-    if (found.size() != 1)
-        return std::nullopt;
-    return Point{found[0].x - a.x, found[0].y - a.y};
-}
-
 ::testing::AssertionResult GameOnADesktop::WaitForKeyboardOn(const std::string& title) {
     if (!m_wayland)
         return ::testing::AssertionSuccess();
@@ -98,10 +85,6 @@ std::optional<Point> GameOnADesktop::SpriteAt(const std::string& title, const Sp
             5000))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the keyboard never came to '" << title << "'" << Diagnosis();
-}
-
-bool GameOnADesktop::WaitForSpriteAt(const std::string& title, const Sprite& sprite, Point where, int ms) {
-    return WaitUntil([&] { return SpriteAt(title, sprite) == where; }, ms);
 }
 
 ::testing::AssertionResult GameOnADesktop::GameHasTakenAllSentBefore() {
@@ -152,11 +135,11 @@ std::optional<Point> GameOnADesktop::AreaShowing(const Toplevel& window, const s
 void GameOnADesktop::AnswerLoadBox(int message, int msToCome) {
     const auto box = WaitForToplevel(*m_desktop, BoxTitle, msToCome);
     ASSERT_TRUE(box.has_value()) << "load box " << message << " did not come" << Diagnosis();
+    // mutter 48 moves the keyboard to a box a moment after it shows it: the game's log tells
+    // when, and only then is Enter pressed.
     m_desktop->Activate(*box);
-    // mutter 48 moves the keyboard to a box a moment after it shows it.
     ASSERT_TRUE(WaitForKeyboardOn(BoxTitle)) << "load box " << message;
-    m_desktop->TapKey(KEY_ENTER);
-    ASSERT_TRUE(WaitUntil([&] { return !m_game->Running() || LoadBoxGone(message, *box); }, 5000))
+    ASSERT_TRUE(AnswerBox(*m_desktop, *box, [&] { return !m_game->Running() || LoadBoxGone(message, *box); }))
         << "load box " << message << " was not answered" << Diagnosis();
     ASSERT_TRUE(m_game->Running()) << "the game ended at load box " << message << ":"
                                    << Joined(Log().LastLines(15));
@@ -174,20 +157,29 @@ bool GameOnADesktop::LoadBoxGone(int message, const Toplevel& box) {
 }
 
 void GameOnADesktop::OpenTwoPlayer() {
+    OpenMode(TwoPlayerButton, TwoPlayerLoadMessages, {{&red, {264, 168}}, {&green, {8, 8}}});
+}
+
+void GameOnADesktop::OpenOnePlayer() {
+    // The player's car starts at 4000, 2500 twips (267, 167 pixels).
+    OpenMode(OnePlayerButton, OnePlayerLoadMessages, {{&red, {267, 167}}});
+}
+
+void GameOnADesktop::OpenMode(Point button, int loadMessages, const std::vector<Car>& cars) {
     const auto options = Window(OptionsTitle);
     ASSERT_TRUE(options.has_value());
-    m_desktop->Click({options->client.x + TwoPlayerButton.x, options->client.y + TwoPlayerButton.y});
-    for (int message = 0; message < TwoPlayerLoadMessages; ++message)
+    m_desktop->Click({options->client.x + button.x, options->client.y + button.y});
+    for (int message = 0; message < loadMessages; ++message)
         ASSERT_NO_FATAL_FAILURE(AnswerLoadBox(message));
     if (m_wayland) {
-        EXPECT_EQ(Log().Titled(BoxTitle).size(), static_cast<std::size_t>(TwoPlayerLoadMessages));
+        EXPECT_EQ(Log().Titled(BoxTitle).size(), static_cast<std::size_t>(loadMessages));
     }
     const auto form = WaitForToplevel(*m_desktop, GameTitle, 10000);
     ASSERT_TRUE(form.has_value()) << "the game window did not open after its load boxes" << Diagnosis();
     EXPECT_EQ(form->client.width, 312);
     EXPECT_EQ(form->client.height, 213);
-    ASSERT_TRUE(WaitForSpriteAt(GameTitle, red, {264, 168}));
-    ASSERT_TRUE(WaitForSpriteAt(GameTitle, green, {8, 8}));
+    for (const Car& car : cars)
+        ASSERT_TRUE(WaitForSpriteAt(GameTitle, *car.sprite, car.at));
 }
 
 } // namespace e2e

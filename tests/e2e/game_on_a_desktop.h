@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop.h"
+#include "game_steps.h"
 #include "process.h"
 #include "protocol_log.h"
 #include "scratch_directory.h"
@@ -36,8 +37,12 @@ protected:
     std::optional<Toplevel> Window(const std::string& title) { return WaitForToplevel(*m_desktop, title, 0); }
 
     // Where a car shows in a window's 312 x 213 client area, if it shows there exactly once.
-    std::optional<Point> SpriteAt(const std::string& title, const Sprite& sprite);
-    bool WaitForSpriteAt(const std::string& title, const Sprite& sprite, Point where, int ms = 5000);
+    std::optional<Point> SpriteAt(const std::string& title, const Sprite& sprite) {
+        return e2e::SpriteAt(*m_desktop, title, sprite);
+    }
+    bool WaitForSpriteAt(const std::string& title, const Sprite& sprite, Point where, int ms = 5000) {
+        return e2e::WaitForSpriteAt(*m_desktop, title, sprite, where, ms);
+    }
 
     // On Wayland: a sign that the game has taken, and acted on, all that the compositor sent it
     // before now. A key that means nothing to the game (Shift) reaches the game, and every
@@ -65,6 +70,8 @@ protected:
     void AnswerLoadBox(int message, int msToCome = 10000);
     // Opens the two-player window from the options window, answering its load boxes.
     void OpenTwoPlayer();
+    // The same for the one-player window.
+    void OpenOnePlayer();
 
     static inline Sprite red = LoadPicture("red_car.gif");
     static inline Sprite green = LoadPicture("green_car.gif");
@@ -76,6 +83,9 @@ protected:
     std::unique_ptr<Process> m_game;
 
 private:
+    // Opens a mode's window from the options window, answering its load boxes, and checks that
+    // it came at its size with its cars at their start places.
+    void OpenMode(Point button, int loadMessages, const std::vector<Car>& cars);
     // Whether the game has put away its `message`th load box, the one that showed as `box`.
     bool LoadBoxGone(int message, const Toplevel& box);
 

@@ -15,18 +15,23 @@ void GameOnX::TearDown() {
 
 void GameOnX::StartGame(const std::vector<std::string>& command, const Environment& environment,
                         const std::string& stderrFile) {
-    game = std::make_unique<Process>(
-        Launch{command, With(desktop->Environment(), environment), stderrFile, Logged::ErrorOnly});
-    const auto windows = X().WaitForWindows(OptionsTitle, 1, 20000);
-    ASSERT_EQ(windows.size(), 1u) << "the options window did not appear; on the screen:\n" << X().DescribeWindows();
-    options = windows[0];
+    Launch launch = GameLaunch(*desktop, environment);
+    if (!command.empty())
+        launch.command = command;
+    launch.log = stderrFile;
+    launch.logged = Logged::ErrorOnly;
+    StartedGame started = e2e::StartGame(*desktop, launch);
+    game = std::move(started.process);
+    ASSERT_TRUE(started.options.has_value()) << "the options window did not appear; on the screen:\n"
+                                             << X().DescribeWindows();
+    options = static_cast<Window>(std::stoul(started.options->id));
     // Drawn, and so ready for the player: its red car shows.
-    ASSERT_TRUE(WaitUntil([&] { return SpriteAt(options, Red()).has_value(); }, 10000))
-        << "the options window was never drawn";
+    ASSERT_TRUE(started.drawn) << "the options window was never drawn";
 }
 
 std::optional<Point> GameOnX::SpriteAt(Window window, const Sprite& sprite) {
-    return SpriteInWindow(X(), window, sprite);
+    const Point origin = X().Origin(window);
+    return e2e::SpriteAt(*desktop, Area{origin.x, origin.y, 312, 213}, sprite);
 }
 
 bool GameOnX::WaitForSpriteAt(Window window, const Sprite& sprite, Point where, int ms) {
@@ -34,11 +39,11 @@ bool GameOnX::WaitForSpriteAt(Window window, const Sprite& sprite, Point where, 
 }
 
 Window GameOnX::OpenOnePlayer() {
-    return OpenGameWindow(X(), options, OnePlayerButton, OnePlayerLoadMessages);
+    return OpenGameWindow(*desktop, options, OnePlayerButton, OnePlayerLoadMessages);
 }
 
 Window GameOnX::OpenTwoPlayer() {
-    return OpenGameWindow(X(), options, TwoPlayerButton, TwoPlayerLoadMessages);
+    return OpenGameWindow(*desktop, options, TwoPlayerButton, TwoPlayerLoadMessages);
 }
 
 void GameOnX::ExpectOnlyClosing(const std::vector<long>& motif) {

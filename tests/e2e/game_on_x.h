@@ -26,10 +26,11 @@ protected:
 
     XSession& X() { return desktop->X(); }
 
-    // Starts `command` (the game, or the game under a tracer) on the desktop and waits until
-    // its options window is drawn. `environment` comes on top of the desktop's own.
-    void StartGame(const std::vector<std::string>& command = {PONDRIGO_GAME},
-                   const Environment& environment = {}, const std::string& stderrFile = {});
+    // Starts the game (`command`, or the game as the desktop starts it; a tracer may go in
+    // front) on the desktop and waits until its options window is drawn. `environment` comes on
+    // top of the desktop's own.
+    void StartGame(const std::vector<std::string>& command = {}, const Environment& environment = {},
+                   const std::string& stderrFile = {});
 
     std::optional<Point> SpriteAt(Window window, const Sprite& sprite);
     bool WaitForSpriteAt(Window window, const Sprite& sprite, Point where, int ms = 5000);

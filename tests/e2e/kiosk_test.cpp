@@ -7,7 +7,7 @@
 
 #include "process.h"
 #include "scratch_directory.h"
-#include "x_session.h"
+#include "waiting.h"
 
 #include <chrono>
 #include <csignal>

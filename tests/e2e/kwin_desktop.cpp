@@ -6,7 +6,7 @@
 // virtual screen does only on a GPU's render node (a machine without one has none): there KWin
 // runs in a window on an X server of the test's own, whose pixels the X server gives.
 //
-// Qt first: the X11 headers that the screen's types come with define Status and Bool.
+// Qt first: the X11 headers (x_session.h, for KWin 6's X server) define Status and Bool.
 #include <QDBusConnection>
 #include <QDBusArgument>
 #include <QDBusMessage>

@@ -3,7 +3,13 @@
 // (as from a real pointer and keyboard), the screen's pixels through its screen cast and
 // PipeWire, its windows from its own log.
 //
-// Qt first: the X11 headers that the screen's types come with define Status and Bool.
+// Why this file is the longest rig, and why all of it stays here: plain mutter (no GNOME Shell
+// over it) gives a client no list of its windows, neither over D-Bus nor through a debug
+// protocol, so the windows are read from what mutter logs (MUTTER_DEBUG) and from its own
+// protocol log, in the two forms mutter 43 and mutter 48 write them; and it hands the pointer to
+// the surface under it a moment after a motion, at times from where the pointer was before, so a
+// click moves the pointer until the game has been told it is on the point. No other desktop
+// needs either, so none of it goes in the shared steps.
 #include <QDBusConnection>
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
@@ -16,6 +22,7 @@
 
 #include "process.h"
 #include "gnome_session.h"
+#include "qt_frame.h"
 #include "locale_stand_in.h"
 #include "scratch_directory.h"
 #include "wayland_debug_line.h"

@@ -26,11 +26,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(StartGame());
     }
 
-    void AnswerBox() { ASSERT_TRUE(e2e::AnswerMessageBox(X())) << "no message box came, or it did not close"; }
+    void AnswerBox() { ASSERT_TRUE(e2e::AnswerTheBox(*desktop)) << "no message box came, or it did not close"; }
 
     // As GameOnX's, and no game window shows before its last load message is answered.
     Window OpenWindow(Point button, int loadMessages) {
-        const Window opened = e2e::OpenGameWindow(X(), options, button, loadMessages, [this](int message) {
+        const Window opened = e2e::OpenGameWindow(*desktop, options, button, loadMessages, [this](int message) {
             EXPECT_EQ(X().WindowsTitled(GameTitle).size(), 0u) << "the game window shows before its message " << message;
         });
         EXPECT_NE(opened, 0u) << "the game window did not open after its messages";
@@ -66,7 +66,7 @@ TEST_F(PlayingOnX, EveryWindowNamesItsDesktopEntryInItsClass) {
     expectClass(options, "the options window");
     int boxesSeen = 0;
     const Window form =
-        e2e::OpenGameWindow(X(), options, e2e::TwoPlayerButton, e2e::TwoPlayerLoadMessages, [&](int message) {
+        e2e::OpenGameWindow(*desktop, options, e2e::TwoPlayerButton, e2e::TwoPlayerLoadMessages, [&](int message) {
             const auto boxes = X().WindowsTitled(BoxTitle);
             ASSERT_EQ(boxes.size(), 1u);
             expectClass(boxes[0], "load box " + std::to_string(message));

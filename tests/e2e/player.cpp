@@ -6,30 +6,16 @@
 
 namespace e2e {
 
-bool AnswerMessageBox(XSession& x) {
-    const auto boxes = x.WaitForWindows(BoxTitle, 1, 10000);
-    if (boxes.size() != 1)
-        return false;
-    x.Focus(boxes[0]);
-    x.Tap(XK_Return);
-    // The next box may open at once, so wait for this one to go rather than for none.
-    return WaitUntil(
-        [&] {
-            const auto open = x.WindowsTitled(BoxTitle);
-            return std::find(open.begin(), open.end(), boxes[0]) == open.end();
-        },
-        5000);
-}
-
-Window OpenGameWindow(XSession& x, Window options, Point button, int loadMessages,
+Window OpenGameWindow(XDesktop& desktop, Window options, Point button, int loadMessages,
                       const std::function<void(int)>& whileMessageOpen) {
+    XSession& x = desktop.X();
     const auto before = x.WindowsTitled(GameTitle);
     const Point origin = x.Origin(options);
     x.Click({origin.x + button.x, origin.y + button.y});
     for (int i = 0; i < loadMessages; ++i) {
         if (whileMessageOpen && x.WaitForWindows(BoxTitle, 1, 10000).size() == 1)
             whileMessageOpen(i);
-        if (!AnswerMessageBox(x))
+        if (!AnswerTheBox(desktop))
             return 0;
     }
     Window opened = 0;

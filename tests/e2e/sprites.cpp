@@ -2,6 +2,8 @@
 
 #include "support/game_file_reader.h"
 
+#include <algorithm>
+
 namespace e2e {
 
 Sprite LoadSprite(const std::string& gifPath) {
@@ -38,12 +40,12 @@ Sprite LoadPicture(const std::string& name) {
     return LoadSprite(std::string(PONDRIGO_SOURCE_DIR) + "/windows/pictures/" + name);
 }
 
-std::optional<Point> SpriteInWindow(XSession& x, Window window, const Sprite& sprite) {
-    const Point origin = x.Origin(window);
-    const auto found = FindSprite(x.Grab(origin.x, origin.y, 312, 213), sprite, 0, 0, 312, 213);
-    if (found.size() != 1)
-        return std::nullopt;
-    return found[0];
+Sprite TopRows(const Sprite& sprite, int rows) {
+    Sprite top{sprite.width, std::min(rows, sprite.height), {}};
+    for (const auto& p : sprite.opaque)
+        if (p.y < top.height)
+            top.opaque.push_back(p);
+    return top;
 }
 
 } // namespace e2e

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "x_session.h"
+#include "screen.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,13 +21,11 @@ struct Sprite {
 Sprite LoadSprite(const std::string& gifPath);
 // One of the game's own pictures, by its file name in windows/pictures/.
 Sprite LoadPicture(const std::string& name);
+// Its top `rows` rows alone: what shows of a car whose lower part a window stands over.
+Sprite TopRows(const Sprite& sprite, int rows);
 
 // Every place in `area` (x, y, width, height on the screen) where all of the sprite's opaque
 // pixels show exactly its colours.
 std::vector<Point> FindSprite(const Shot& shot, const Sprite& sprite, int left, int top, int width, int height);
-
-// Where the sprite stands in a game window's client area (312 x 213), if it shows there
-// exactly once.
-std::optional<Point> SpriteInWindow(XSession& x, Window window, const Sprite& sprite);
 
 } // namespace e2e

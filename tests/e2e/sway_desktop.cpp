@@ -1,24 +1,25 @@
 // sway 1.7 on wlroots' headless back end, with software rendering and no input devices: input
 // comes from the test's own virtual pointer and keyboard. sway will not run as root, so it runs
 // as nobody in a directory of its own; the clients, root, reach its socket by its path.
-// Qt first: the X11 headers (through the desktop's Point and Shot) define Status and Bool,
-// which Qt uses as names.
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "sway_desktop.h"
-
+#include "desktop.h"
 #include "process.h"
 #include "scratch_directory.h"
 #include "virtual_input.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <stdexcept>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace e2e {
@@ -29,6 +30,61 @@ namespace fs = std::filesystem;
 
 constexpr int ScreenWidth = 1024, ScreenHeight = 768;
 constexpr uid_t Nobody = 65534;
+
+// sway's window events as they come (swaymsg, subscribed), read without blocking: sway maps a
+// window when its first frame is committed, and says so at once.
+class WindowEvents : public MapWatch {
+public:
+    explicit WindowEvents(const std::string& swaymsg) {
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0)
+            throw std::runtime_error("pipe failed");
+        m_fd = fds[0];
+        // The events are read the moment they come, not from a log file polled.
+        const std::string command =
+            "exec " + swaymsg + " -r -m -t subscribe '[\"window\", \"tick\"]' 2>&1 >&" + std::to_string(fds[1]);
+        m_swaymsg = std::make_unique<Process>(Launch{{"sh", "-c", command}, {}, {}, {}, fds[1]});
+        close(fds[1]);
+        // Subscribed once sway has sent the tick event it sends every new subscriber.
+        if (!ReadUntil([](const std::string& text) { return text.find("\"first\": true") != std::string::npos; },
+                       5000))
+            throw std::runtime_error("swaymsg did not subscribe to sway's window events");
+        m_text.clear();
+    }
+    ~WindowEvents() override {
+        m_swaymsg.reset();
+        close(m_fd);
+    }
+    bool WaitForNewWindowOf(int pid, int ms) override {
+        const std::regex mapped("\"change\": ?\"new\"[^\\n]*\"pid\": ?" + std::to_string(pid) + "\\b");
+        return ReadUntil([&](const std::string& text) { return std::regex_search(text, mapped); }, ms);
+    }
+
+private:
+    template <typename Done>
+    bool ReadUntil(Done done, int ms) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (!done(m_text)) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+            if (left <= 0)
+                return false;
+            pollfd fd{m_fd, POLLIN, 0};
+            if (poll(&fd, 1, static_cast<int>(left)) <= 0)
+                continue;
+            char buffer[8192];
+            const ssize_t got = read(m_fd, buffer, sizeof buffer);
+            if (got <= 0)
+                return false;
+            m_text.append(buffer, static_cast<std::size_t>(got));
+        }
+        return true;
+    }
+
+    std::unique_ptr<Process> m_swaymsg;
+    int m_fd = -1;
+    std::string m_text;
+};
 
 class SwayDesktop : public Desktop {
 public:
@@ -147,10 +203,14 @@ public:
         }
     }
 
+    std::unique_ptr<MapWatch> WatchMaps() override {
+        return std::make_unique<WindowEvents>("swaymsg -s '" + m_ipcSocket + "'");
+    }
+
+private:
     std::string Swaymsg(const std::string& arguments) const {
         return "swaymsg -s '" + m_ipcSocket + "' " + arguments + " 2>&1";
     }
-private:
     void Command(const std::string& command) {
         const std::string reply = CommandOutput(Swaymsg("-- \"" + command + "\""));
         if (reply.find("\"success\": true") == std::string::npos && reply.find("\"success\":true") == std::string::npos)
@@ -187,10 +247,6 @@ private:
 
 std::unique_ptr<Desktop> StartSway() {
     return std::make_unique<SwayDesktop>();
-}
-
-std::string SwaymsgCommand(const Desktop& desktop, const std::string& arguments) {
-    return dynamic_cast<const SwayDesktop&>(desktop).Swaymsg(arguments);
 }
 
 } // namespace e2e

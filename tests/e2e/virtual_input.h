@@ -4,7 +4,7 @@
 // protocols. They are held open for as long as the object lives: sway takes no seat input at
 // all without an input device, and a keyboard made and dropped per key loses keys.
 
-#include "x_session.h"
+#include "screen.h"
 
 #include <string>
 

@@ -10,8 +10,8 @@
 #include "game_on_a_desktop.h"
 #include "gnome_session.h"
 #include "picture_data.h"
-#include "player.h"
 #include "sprites.h"
+#include "x_session.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -165,7 +165,7 @@ protected:
         ASSERT_NE(m_session, nullptr);
         setenv("XAUTHORITY", m_session->XWaylandAuthority().c_str(), 1);
         ASSERT_NO_THROW(m_x = std::make_unique<e2e::XSession>(m_session->XWaylandDisplay()));
-        m_game = std::make_unique<e2e::Process>(e2e::Launch{{PONDRIGO_GAME}, m_session->SessionEnvironment()});
+        m_game = std::make_unique<e2e::Process>(e2e::GameLaunch(*m_desktop, m_session->SessionEnvironment()));
     }
     void TearDown() override {
         m_game.reset();
@@ -301,10 +301,7 @@ protected:
     // Where a car shows in an X11 window's 312 x 213 area on mutter's screen, if exactly once.
     std::optional<Point> SpriteAt(Window window, const e2e::Sprite& sprite) {
         const Point origin = m_x->Origin(window);
-        const auto found = e2e::FindSprite(m_desktop->Screenshot(), sprite, origin.x, origin.y, 312, 213);
-        if (found.size() != 1)
-            return std::nullopt;
-        return Point{found[0].x - origin.x, found[0].y - origin.y};
+        return e2e::SpriteAt(*m_desktop, e2e::Area{origin.x, origin.y, 312, 213}, sprite);
     }
 
     // Two bars alike but for their rounded ends, where the desktop behind them shows through.

@@ -7,9 +7,11 @@
 // away from the X server's (and stays away: no click lands where it is aimed) unless every
 // move enters the window anew: each click leaves weston's window for the strip of the X screen
 // below it, then enters at the point aimed at.
-#include "process.h"
-#include "scratch_directory.h"
 #include "desktop.h"
+#include "process.h"
+#include "qt_frame.h"
+#include "scratch_directory.h"
+#include "x_session.h"
 
 #include <X11/extensions/XTest.h>
 
@@ -61,6 +63,12 @@ public:
     }
 
     std::string Name() const override { return "weston"; }
+    // weston 10 (Debian 12) configures a maximized window made fullscreen 0 x 0, still maximized,
+    // once it loses the keyboard, then holds any size the program answers with against 0 x 0
+    // (weston_desktop_xdg_toplevel_committed, libweston-desktop/xdg-shell.c) and ends the
+    // program for a protocol error, whatever the program. weston 14 (Debian 13) does the same,
+    // more rarely: "xdg_surface geometry (794 x 527) is larger than the configured fullscreen
+    // state (0 x 0)", once in five plays of 40 s against the sanitizer build.
     bool FullscreensAMaximizedWindowSafely() const override { return false; }
     std::string XDisplay() const override { return m_server.DisplayName(); }
 
@@ -129,7 +137,30 @@ public:
         Click({surface.x + surface.width - QtFrame::closeBoxFromRight, surface.y + QtFrame::titleBar / 2});
     }
 
+    // weston's own log of its clients' requests (weston-debug's "proto" stream), which the
+    // compositor writes: the clients' memory and CPU are not touched.
+    std::unique_ptr<ClientRequestLog> LogClientRequests() override {
+        return std::make_unique<ProtoStream>(ClientEnvironment());
+    }
+
 private:
+    class ProtoStream : public ClientRequestLog {
+    public:
+        explicit ProtoStream(const Environment& client) {
+            m_debug = std::make_unique<Process>(Launch{{"weston-debug", "-o", File().string(), "proto"}, client});
+            // The stream starts with weston-debug's own requests once it is bound.
+            if (!WaitUntil([&] { return fs::exists(File()) && fs::file_size(File()) > 0; }, 5000))
+                throw std::runtime_error("weston's protocol log (weston-debug proto) did not start: is weston-debug "
+                                         "installed (package weston)?");
+        }
+        ~ProtoStream() override { m_debug.reset(); }
+        fs::path File() const override { return m_dir.Path() / "proto"; }
+
+    private:
+        ScratchDirectory m_dir{"weston-proto"};
+        std::unique_ptr<Process> m_debug;
+    };
+
     void MovePointer(Point at) {
         XTestFakeMotionEvent(m_x.display(), -1, at.x, OutsideY, CurrentTime);
         XTestFakeMotionEvent(m_x.display(), -1, at.x, at.y, CurrentTime);

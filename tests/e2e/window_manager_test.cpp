@@ -150,7 +150,7 @@ TEST_F(UnderAWindowManager, AMinimizedBoxComesBackAndCanBeAnswered) {
         [&] { return WmState(X().display(), box) == NormalState && X().WindowsTitled(BoxTitle).size() == 1; }, 10000))
         << "the box stays minimized";
     EXPECT_EQ(WmState(X().display(), options), NormalState);
-    EXPECT_TRUE(e2e::AnswerMessageBox(X()));
+    EXPECT_TRUE(e2e::AnswerTheBox(*desktop));
 }
 
 TEST_F(UnderAWindowManager, EveryBoxShowsItsWholeTitle) {
@@ -211,7 +211,7 @@ TEST_F(UnderAWindowManager, EveryBoxShowsItsWholeTitle) {
             },
             10000))
             << "message " << message << ": the title is cut";
-        ASSERT_TRUE(e2e::AnswerMessageBox(X()));
+        ASSERT_TRUE(e2e::AnswerTheBox(*desktop));
     }
 }
 

@@ -70,6 +70,7 @@ public:
     void KeyUp(int evdevCode) override { m_x->PressKeycode(static_cast<unsigned int>(evdevCode + 8), false); }
     void SetKeyboardLayout(const std::string& layout) override { SetKeymap(layout); }
     Shot Screenshot() override { return m_x->Screen(); }
+    Shot ScreenshotOf(const Area& area) override { return m_x->Grab(area.x, area.y, area.width, area.height); }
     void Maximize(const Toplevel& window) override;
     void Fullscreen(const Toplevel& window) override;
     // No window manager to grant them; openbox keeps a window at the fixed size it asks for.

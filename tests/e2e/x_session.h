@@ -5,11 +5,11 @@
 // and the screen's pixels.
 
 #include "process.h"
+#include "screen.h"
+#include "waiting.h"
 
 #include <X11/Xlib.h>
 
-#include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,18 +31,6 @@ public:
 private:
     std::unique_ptr<Process> m_process;
     std::string m_display;
-};
-
-struct Point {
-    int x = 0, y = 0;
-    bool operator==(const Point&) const = default;
-};
-
-// The screen's pixels as 0xRRGGBB.
-struct Shot {
-    int width = 0, height = 0;
-    std::vector<std::uint32_t> pixels;
-    std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 };
 
 struct SizeHints {
@@ -110,9 +98,5 @@ private:
     Display* m_display = nullptr;
     long m_pings = 0;
 };
-
-// Polls `done` every 5 ms for up to `ms`; true as soon as it holds.
-bool WaitUntil(const std::function<bool()>& done, int ms);
-void Sleep(int ms);
 
 } // namespace e2e

@@ -1,6 +1,6 @@
 #include "played_game.h"
 
-#include "player.h"
+#include "game_steps.h"
 
 #include <sys/wait.h>
 
@@ -66,30 +66,20 @@ bool PlayedGame::Start() {
     // other builds ignore it. It unwinds each allocation the slow way: Debian's Qt keeps no frame
     // pointers, and only the slow unwinder names Qt's own functions, by which lsan.supp matches
     // the leaks that are Qt's.
-    const e2e::Environment environment =
-        e2e::With(m_desktop.ClientEnvironment(), {{"LSAN_OPTIONS", std::string("suppressions=") + PONDRIGO_SOURCE_DIR +
+    e2e::Launch launch = e2e::GameLaunch(m_desktop, {{"LSAN_OPTIONS", std::string("suppressions=") + PONDRIGO_SOURCE_DIR +
                                                                        "/tests/e2e/lsan.supp:print_suppressions=0"},
                                                   {"ASAN_OPTIONS", "fast_unwind_on_malloc=0"}});
-    m_game = std::make_unique<e2e::Process>(e2e::Launch{{m_binary}, environment, m_log, e2e::Logged::ErrorOnly});
+    launch.command = {m_binary};
+    launch.log = m_log;
+    launch.logged = e2e::Logged::ErrorOnly;
+    m_game = std::make_unique<e2e::Process>(launch);
     m_lines = std::make_unique<e2e::LogFollower>(m_log);
     m_started = std::chrono::steady_clock::now();
     m_memory = {};
     m_earlyTaken = false;
     ++m_starts;
-    // The sanitizer build starts several times slower than the others. Two options windows
-    // are a fault that Check() tells of.
-    const bool came = e2e::WaitUntil(
-        [&] {
-            std::vector<e2e::Toplevel> windows;
-            try {
-                windows = m_desktop.Toplevels();
-            } catch (const std::exception&) {
-                return false; // asked again
-            }
-            return std::any_of(windows.begin(), windows.end(),
-                               [](const e2e::Toplevel& w) { return GivenTitle(w) == e2e::OptionsTitle; });
-        },
-        60000);
+    // The sanitizer build starts several times slower than the others.
+    const bool came = e2e::WaitForToplevel(m_desktop, e2e::OptionsTitle, 60000).has_value();
     if (!came)
         return Fail(m_game->Running() ? "the options window did not come within 60 s of a start"
                                       : "the game ended before its options window came");

@@ -19,7 +19,7 @@
 #include "played_game.h"
 
 #include "desktop.h"
-#include "player.h"
+#include "game_steps.h"
 
 #include <linux/input-event-codes.h>
 
