@@ -3,7 +3,15 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <cstring>
+
 namespace platform::qt_workarounds {
+
+// Written by CMakeLists.txt here from workarounds.cmake: one line for each workaround built for
+// this Qt, with its entry, in the file of its name.
+#define PONDRIGO_QT_WORKAROUND(name, moment, entry, privateClassesOf) void entry();
+#include "qt_workarounds_in_this_build.inc"
+#undef PONDRIGO_QT_WORKAROUND
 
 namespace {
 
@@ -13,22 +21,27 @@ struct Workaround {
     const char* name;
     Moment moment;
     void (*apply)();
+    // The Qt release whose private classes it declares by hand, or none.
+    const char* privateClassesOf;
 };
 
-// Written by CMakeLists.txt here: one line for each workaround built for this Qt.
-#define PONDRIGO_QT_WORKAROUND(name, moment, entry) {#name, Moment::moment, &entry},
+#define PONDRIGO_QT_WORKAROUND(name, moment, entry, privateClassesOf) {#name, Moment::moment, &entry, privateClassesOf},
 const Workaround InThisBuildTable[] = {
 #include "qt_workarounds_in_this_build.inc"
-    {nullptr, Moment::AfterApplication, nullptr},
+    {nullptr, Moment::AfterApplication, nullptr, nullptr},
 };
 #undef PONDRIGO_QT_WORKAROUND
 
-// Some workarounds declare Qt's private classes as the release they are for has them: under
-// another release than the one the game was built with (which Debian's packages do not allow,
-// as they depend on Qt's exact release), none is applied.
+// Under another Qt release than the one the game was built with (which Debian's packages do not
+// allow, as they depend on Qt's exact release), no workaround is applied; and one that declares
+// Qt's private classes by hand is applied only under the very release whose classes it declares.
 bool RunningTheQtBuiltWith() {
     return QByteArray(qVersion()).startsWith(QByteArray::number(QT_VERSION_MAJOR) + '.' +
                                              QByteArray::number(QT_VERSION_MINOR) + '.');
+}
+
+bool RunsHere(const Workaround& workaround) {
+    return !workaround.privateClassesOf || std::strcmp(qVersion(), workaround.privateClassesOf) == 0;
 }
 
 std::set<std::string> leftOut;
@@ -37,7 +50,7 @@ void Apply(Moment moment) {
     if (!RunningTheQtBuiltWith())
         return;
     for (const Workaround& workaround : InThisBuildTable)
-        if (workaround.apply && workaround.moment == moment && !leftOut.contains(workaround.name))
+        if (workaround.apply && workaround.moment == moment && !leftOut.contains(workaround.name) && RunsHere(workaround))
             workaround.apply();
 }
 

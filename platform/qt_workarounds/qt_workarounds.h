@@ -5,8 +5,9 @@
 
 // Where the game works around a fault or a gap of Qt itself. Each workaround is one file of this
 // folder, named after the fault, which begins by naming the Qt releases it is for, how that was
-// checked and where Qt mended the fault; CMakeLists.txt here builds it only for those releases.
-// On any other Qt the game runs on Qt's own defaults.
+// checked and where Qt mended the fault. workarounds.cmake here tells each one's releases and its
+// one entry, a function of this namespace in its file; CMakeLists.txt builds it only for those
+// releases, and Apply calls the entries built. On any other Qt the game runs on Qt's own defaults.
 class QWidget;
 
 namespace platform::qt_workarounds {
@@ -26,15 +27,5 @@ void LeaveOut(const std::set<std::string>& names);
 // workaround has set it.
 void KeepFixedSizeOnWayland(QWidget& window);
 void SetFixedSizeKeeper(void (*keeper)(QWidget&));
-
-// Each workaround's one entry, in the file of its name.
-void OfferSharedMemoryBuffers();             // shared_memory_buffers.cpp
-void KeepFocusOffClosedWindows();            // focus_on_a_closed_window.cpp
-void FinishFramesBeforeHiding();             // frame_callback_destroyed_twice.cpp
-void StopActivationRequestsOnFocusChanges(); // activation_on_every_focus_change.cpp
-void SwitchToUtf8AsQtWould();                // utf8_locale_announced.cpp
-void QuietTextInputLeavingAClosedWindow();   // text_input_leaving_a_closed_window.cpp
-void TakeConfiguredSizesWhileFixed();        // configured_size_bounded_by_the_limit.cpp
-void QuietConfiguresWithoutSize();           // fullscreen_configure_without_size.cpp
 
 } // namespace platform::qt_workarounds

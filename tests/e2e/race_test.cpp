@@ -1,16 +1,9 @@
 // Races that a compositor can set up but rarely does, each set up by a program of the game's own
-// windows (see each program), on the compositors where it bites: the program must end with
-// status 0, the game's windows having come through it.
+// windows (each program's head says which race), on the compositors where it bites: the program
+// must end with status 0, the game's windows having come through it.
 //
-// - A match window closed by the compositor while word of its activation is still on the way,
-//   then a click on the options window (closed_window_race): on every compositor that offers
-//   xdg-activation, the request Qt makes for that click must not find a focus window without a
-//   surface.
-// - A window hidden again and again, each time just after a frame, while the compositor's word
-//   that the frame is on screen may be arriving (frame_callback_race): on KWin, which confirms
-//   each frame at once, some hides land in that moment within a few hundred cycles.
-//
-// Each race is the proof of one of the game's workarounds for Qt (platform/qt_workarounds/). Where
+// Each race is the proof of one of the game's workarounds for Qt (platform/qt_workarounds/, whose
+// workarounds.cmake names each workaround's race, its compositors and its arguments). Where
 // this build carries the workaround, the race is run twice: with it, the windows must come
 // through; without it, the program must die of the fault, or the workaround is not needed on this
 // Qt. Where this build does not carry it (Qt has mended the fault), the race is run on Qt's own
@@ -46,14 +39,10 @@ void PrintTo(const Race& race, std::ostream* out) {
     *out << race.name << " on " << race.desktop;
 }
 
-const Race Races[] = {
-    {"AClosedGameWindowLeavesNoFocusBehindForTheNextClick", {CLOSED_WINDOW_RACE}, "sway", "focus_on_a_closed_window", {}},
-    {"AClosedGameWindowLeavesNoFocusBehindForTheNextClick", {CLOSED_WINDOW_RACE}, "KWin", "focus_on_a_closed_window", {}},
-    {"AWindowHiddenAsItsFrameIsConfirmedLeavesTheGameRunning",
-     {FRAME_CALLBACK_RACE, "400"},
-     "KWin",
-     "frame_callback_destroyed_twice",
-     {FRAME_CALLBACK_RACE, "2000"}},
+// A row for each race and compositor, written by tests/CMakeLists.txt from
+// platform/qt_workarounds/workarounds.cmake, where each workaround names the race that proves it.
+const std::vector<Race> Races = {
+#include "qt_workaround_races.inc"
 };
 
 // The workarounds this build carries for its Qt, as platform/qt_workarounds/CMakeLists.txt chose.
@@ -134,6 +123,8 @@ std::vector<Race> RacesWhoseWorkaroundIsBuilt() {
     return races;
 }
 
+// Where no workaround is proved by a race, there is no race to run.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ARaceOfTheGamesWindows);
 INSTANTIATE_TEST_SUITE_P(OnAWaylandDesktop, ARaceOfTheGamesWindows, testing::ValuesIn(Races),
                          [](const testing::TestParamInfo<Race>& info) {
                              return std::string(info.param.name) + "_" + info.param.desktop;

@@ -1,7 +1,5 @@
 // The game's filter of Qt 6.8's false warning about a compositor that leaves a fullscreen or
 // maximized window its own size: those two lines go, and nothing else does.
-#include "platform/qt_workarounds/qt_workarounds.h"
-
 #include <QLoggingCategory>
 #include <QString>
 
@@ -9,6 +7,11 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+// The workaround's entry, which the game reaches through ApplyBeforeApplication.
+namespace platform::qt_workarounds {
+void QuietConfiguresWithoutSize();
+}
 
 namespace {
 
