@@ -5,6 +5,14 @@
 # is said here (readme_table.cmake here writes it in). What each workaround does, and how its
 # releases were read, is told at the head of its file, NAME.cpp.
 #
+# A new workaround is its file, NAME.cpp here, which begins by naming its releases as the others
+# do ("// Qt 6.4 and 6.8, on Wayland: ...") and defines its ENTRY, a function of namespace
+# platform::qt_workarounds taking nothing; its race, if a race proves it, is a program of its own,
+# tests/e2e/PROGRAM.cpp, that passes "--without NAME" on to LeaveOut (see race_arguments.h); and
+# one call of pondrigo_qt_workaround below. Then
+#     cmake -DWRITE=ON -P platform/qt_workarounds/readme_table.cmake
+# writes its row into the README. Taking one out is its call below, its files and that command.
+#
 # pondrigo_qt_checked(RELEASE WHERE): a Qt release every workaround was checked against, its
 # sources read and each workaround's test run with the workaround and without; WHERE names
 # the system that ships it. Oldest first. A Qt newer than the last one checked gets no
