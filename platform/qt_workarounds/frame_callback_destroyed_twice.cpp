@@ -26,8 +26,9 @@
 #include <qpa/qplatformwindow.h>
 
 // Debian 12 packages no private headers of QtWaylandClient. The one function needed is declared
-// here as qtwayland 6.4 declares it (qwaylandwindow_p.h): the class derives from QObject, then from
-// QPlatformWindow, which places the platform window in it; its code is in libQt6WaylandClient.
+// here as qtwayland 6.4.2 declares it (qwaylandwindow_p.h): the class derives from QObject, then
+// from QPlatformWindow, which places the platform window in it; its code is in libQt6WaylandClient.
+// So it is built for that release alone (PRIVATE_CLASSES_OF in workarounds.cmake).
 
 QT_BEGIN_NAMESPACE
 namespace QtWaylandClient {

@@ -21,9 +21,10 @@
 // QWaylandShmWindow for the rest.
 //
 // Debian 12 packages no private headers of QtWaylandClient, so the two classes it needs are
-// declared here as qtwayland 6.4 declares them (hardwareintegration/
+// declared here as qtwayland 6.4.2 declares them (hardwareintegration/
 // qwaylandclientbufferintegration_p.h and qwaylandclientbufferintegrationplugin_p.h); their
-// code is in libQt6WaylandClient.
+// code is in libQt6WaylandClient. So it is built for that release alone (PRIVATE_CLASSES_OF in
+// workarounds.cmake).
 
 #define QT_STATICPLUGIN // the plugin below is built into the game
 
