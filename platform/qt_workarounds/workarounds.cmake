@@ -38,8 +38,9 @@
 #     [NEEDS WHAT...])             what it needs built beside it: qt_wayland_client (Qt's Wayland
 #                                  client library, linked), xdg_shell (the xdg-shell protocol's
 #                                  client requests, generated)
-# A checked release after LAST has the fault mended; one before FIRST never had it. Every fault
-# here is one of Qt's X11 and Wayland platforms: the Windows build carries none.
+# A checked release after LAST has the fault mended; one before FIRST never had it. The entries
+# are called in the order told here, those BEFORE the application object first. Every fault here
+# is one of Qt's X11 and Wayland platforms: the Windows build carries none.
 
 pondrigo_qt_checked(6.4.2 "Debian 12")
 pondrigo_qt_checked(6.8.2 "Debian 13")
