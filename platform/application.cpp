@@ -25,10 +25,16 @@ Application::Application(int& argc, char** argv) {
     SpeakThePlayersLanguage(*m_application);
 }
 
-Application::~Application() = default;
+Application::~Application() {
+    // Where a fault of Qt's teardown can keep the program from ending, a workaround ends it here,
+    // once the game has run to its end, before the application object goes.
+    if (m_exitStatus)
+        qt_workarounds::EndTheProgram(*m_exitStatus);
+}
 
 int Application::Run() {
-    return QApplication::exec();
+    m_exitStatus = QApplication::exec();
+    return *m_exitStatus;
 }
 
 void PrepareApplication(QApplication& application) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 class QApplication;
 
@@ -11,6 +12,7 @@ namespace platform {
 class Application {
 public:
     Application(int& argc, char** argv);
+    // Made first in main(), so it goes last: the game's windows and objects are gone by then.
     ~Application();
 
     // Runs the game until its last window has closed; returns the program's exit status.
@@ -18,6 +20,8 @@ public:
 
 private:
     std::unique_ptr<QApplication> m_application;
+    // What Run() returned, once it has.
+    std::optional<int> m_exitStatus;
 };
 
 // Readies Qt for the game before the application object is made, which chooses its platform and

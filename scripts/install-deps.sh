@@ -47,6 +47,7 @@ test=(
     mutter                    # GNOME's compositor
     pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-base # mutter's screen cast, read as a screenshot
     strace                    # the abuse tests list what the game opens
+    gdb                       # the backtraces of a game that should have ended, in a failing test's report
     dbus-daemon               # the real-server tests' session bus, as on a desktop (dbus-send with it)
     desktop-file-utils appstream # validate the desktop entry and the metainfo
     appstream-compose         # appstreamcli compose: the software catalog's view of the installed game

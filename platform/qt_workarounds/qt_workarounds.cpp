@@ -55,6 +55,7 @@ void Apply(Moment moment) {
 }
 
 void (*fixedSizeKeeper)(QWidget&) = nullptr;
+void (*programEnder)(int) = nullptr;
 
 } // namespace
 
@@ -65,6 +66,15 @@ void SetFixedSizeKeeper(void (*keeper)(QWidget&)) {
 void KeepFixedSizeOnWayland(QWidget& window) {
     if (fixedSizeKeeper)
         fixedSizeKeeper(window);
+}
+
+void SetProgramEnder(void (*ender)(int)) {
+    programEnder = ender;
+}
+
+void EndTheProgram(int exitStatus) {
+    if (programEnder)
+        programEnder(exitStatus);
 }
 
 void ApplyBeforeApplication() {

@@ -28,4 +28,11 @@ void LeaveOut(const std::set<std::string>& names);
 void KeepFixedSizeOnWayland(QWidget& window);
 void SetFixedSizeKeeper(void (*keeper)(QWidget&));
 
+// What ends the program once its event loop has ended with `exitStatus` and the game's own
+// objects are gone, before Qt's own teardown (platform::Application's end calls it): on Wayland
+// under Qt 6.4 to 6.8 the program ends there. Returns, for Qt's teardown to follow, where no
+// workaround has set an ender.
+void EndTheProgram(int exitStatus);
+void SetProgramEnder(void (*ender)(int exitStatus));
+
 } // namespace platform::qt_workarounds

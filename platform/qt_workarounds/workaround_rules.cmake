@@ -23,7 +23,7 @@ function(pondrigo_qt_checked release where)
 endfunction()
 
 function(pondrigo_qt_workaround name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "UNIT_TEST" "FAULT;BEFORE;AFTER;PROVED_BY;RACE;NAME;PRIVATE_CLASSES_OF"
+    cmake_parse_arguments(PARSE_ARGV 1 arg "UNIT_TEST" "FAULT;BEFORE;AFTER;PROVED_BY;RACE;NAME;HANG_SAID;PRIVATE_CLASSES_OF"
         "QT;ON;ARGUMENTS;WITHOUT_IT;NEEDS")
     set(fault_in "workarounds.cmake, ${name}:")
     if(arg_UNPARSED_ARGUMENTS OR arg_KEYWORDS_MISSING_VALUES)
@@ -56,8 +56,8 @@ function(pondrigo_qt_workaround name)
     if(arg_RACE AND (NOT arg_NAME OR NOT arg_ON))
         message(FATAL_ERROR "${fault_in} a RACE has the NAME of its test and the desktops it runs ON")
     endif()
-    if(NOT arg_RACE AND (arg_NAME OR arg_ON OR arg_ARGUMENTS OR arg_WITHOUT_IT))
-        message(FATAL_ERROR "${fault_in} NAME, ON, ARGUMENTS and WITHOUT_IT are a RACE's")
+    if(NOT arg_RACE AND (arg_NAME OR arg_ON OR arg_ARGUMENTS OR arg_WITHOUT_IT OR arg_HANG_SAID))
+        message(FATAL_ERROR "${fault_in} NAME, ON, ARGUMENTS, WITHOUT_IT and HANG_SAID are a RACE's")
     endif()
     if(arg_PRIVATE_CLASSES_OF AND NOT arg_PRIVATE_CLASSES_OF IN_LIST PONDRIGO_QT_CHECKED)
         message(FATAL_ERROR "${fault_in} its private classes are declared as in ${arg_PRIVATE_CLASSES_OF}, "
@@ -71,7 +71,7 @@ function(pondrigo_qt_workaround name)
     foreach(fact first last moment entry)
         set(qt_workaround_${name}_${fact} "${${fact}}" PARENT_SCOPE)
     endforeach()
-    foreach(fact PROVED_BY RACE NAME ON ARGUMENTS WITHOUT_IT UNIT_TEST PRIVATE_CLASSES_OF NEEDS)
+    foreach(fact PROVED_BY RACE NAME ON ARGUMENTS WITHOUT_IT HANG_SAID UNIT_TEST PRIVATE_CLASSES_OF NEEDS)
         string(TOLOWER ${fact} key)
         set(qt_workaround_${name}_${key} "${arg_${fact}}" PARENT_SCOPE)
     endforeach()
@@ -202,7 +202,8 @@ endfunction()
 
 # pondrigo_qt_workaround_races(): the race programs, in qt_workaround_race_programs, and in
 # qt_workaround_race_rows race_tests' rows, one for each race and desktop, as C++:
-#     {TEST, {PROGRAM, ARGUMENTS...}, DESKTOP, WORKAROUND, {PROGRAM, WITHOUT_IT...} or {}},
+#     {TEST, {PROGRAM, ARGUMENTS...}, DESKTOP, WORKAROUND, {PROGRAM, WITHOUT_IT...} or {},
+#      "HANG_SAID" or nullptr},
 # each PROGRAM as $<TARGET_FILE:...> (for file(GENERATE)). Every race is listed, whether or not
 # its workaround is built for this Qt: where Qt has mended the fault, the race shows it.
 function(pondrigo_qt_workaround_races)
@@ -226,7 +227,11 @@ function(pondrigo_qt_workaround_races)
             endforeach()
         endif()
         foreach(desktop IN LISTS qt_workaround_${name}_on)
-            string(APPEND rows "{\"${qt_workaround_${name}_name}\", {${command}}, \"${desktop}\", \"${name}\", {${without}}},\n")
+            set(hang nullptr)
+            if(qt_workaround_${name}_hang_said)
+                set(hang "\"${qt_workaround_${name}_hang_said}\"")
+            endif()
+            string(APPEND rows "{\"${qt_workaround_${name}_name}\", {${command}}, \"${desktop}\", \"${name}\", {${without}}, ${hang}},\n")
         endforeach()
     endforeach()
     list(REMOVE_DUPLICATES programs)

@@ -30,6 +30,8 @@
 #                                  race_tests as TEST on each DESKTOP with ARGUMENTS, and with
 #                                  the WITHOUT_IT arguments where the fault needs a longer run to
 #                                  show (without the workaround, and on a Qt that has mended it)
+#         [HANG_SAID "text"]       where the fault is a hang: the program ends the run that hung
+#                                  itself, with status 1, saying this
 #     [UNIT_TEST]                  tests/platform/qt_workarounds/NAME_test.cpp tests it where it is
 #                                  built
 #     [PRIVATE_CLASSES_OF RELEASE] it declares Qt's private classes by hand, as Qt RELEASE has
@@ -102,3 +104,11 @@ pondrigo_qt_workaround(fullscreen_configure_without_size
     BEFORE QuietConfiguresWithoutSize
     PROVED_BY "the random play on sway, and `qt_workarounds_tests` for the filter"
     UNIT_TEST)
+
+# The race on sway: each life ends from the handler of a compositor's event, on one processor,
+# with Qt's Wayland event threads idle; without the workaround a life hangs, mostly the first.
+pondrigo_qt_workaround(read_left_prepared_at_teardown
+    FAULT "a hang in the Wayland teardown: a read prepared for an event thread that quits, left neither read nor cancelled"
+    QT 6.4 6.8
+    AFTER EndWithoutWaylandTeardown
+    RACE teardown_race NAME TheGameEndsWhenItsLastWindowHasClosed ON sway ARGUMENTS 20 HANG_SAID "lingered")

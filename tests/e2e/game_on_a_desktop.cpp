@@ -32,6 +32,15 @@ std::vector<std::string> Threads(int pid) {
     return threads;
 }
 
+// Every thread's backtrace, by gdb, for a game that should have ended: where it waits in Qt and in
+// the libraries below it (their exported names; Debian's debug symbols are not fetched). Under a
+// minute, or what gdb said by then. A desktop that forbids tracing another user's or a sibling's
+// process (Yama's ptrace_scope) gets gdb's word for it instead.
+std::string Backtraces(int pid) {
+    return CommandOutput("DEBUGINFOD_URLS= timeout 60 gdb -nx -batch -iex 'set debuginfod enabled off' -p " +
+                         std::to_string(pid) + " -ex 'thread apply all bt' 2>&1 | grep -v '^\\[New LWP'");
+}
+
 } // namespace
 
 const std::vector<KeyStep> KeySteps = {
@@ -69,7 +78,7 @@ std::string GameOnADesktop::Diagnosis() {
         text << " '" << window.title << "' (" << window.client.width << "x" << window.client.height << ")";
     text << (m_game->Running() ? "\nthe game still runs" : "\nthe game has ended");
     if (m_game->Running())
-        text << ", its threads:" << Joined(Threads(m_game->Pid()));
+        text << ", its threads:" << Joined(Threads(m_game->Pid())) << "\nwhere they wait:\n" << Backtraces(m_game->Pid());
     text << "\nits last lines:" << Joined(Log().LastLines(25));
     return text.str();
 }

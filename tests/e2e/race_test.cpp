@@ -5,8 +5,8 @@
 // Each race is the proof of one of the game's workarounds for Qt (platform/qt_workarounds/, whose
 // workarounds.cmake names each workaround's race, its compositors and its arguments). Where
 // this build carries the workaround, the race is run twice: with it, the windows must come
-// through; without it, the program must die of the fault, or the workaround is not needed on this
-// Qt. Where this build does not carry it (Qt has mended the fault), the race is run on Qt's own
+// through; without it, the program must die of the fault (or, where the fault is a hang, end the
+// run that hung and say so), or the workaround is not needed on this Qt. Where this build does not carry it (Qt has mended the fault), the race is run on Qt's own
 // defaults and the windows must come through.
 // gtest first: the X11 headers define None, which gtest uses as a name.
 #include <gtest/gtest.h>
@@ -34,6 +34,9 @@ struct Race {
     // a longer run where the fault needs many tries to show.
     const char* workaround;
     std::vector<std::string> withoutIt;
+    // Where the fault is a hang rather than a death: what the program says as it ends, with status
+    // 1, the run that hung.
+    const char* hangSaid;
 };
 void PrintTo(const Race& race, std::ostream* out) {
     *out << race.name << " on " << race.desktop;
@@ -109,7 +112,9 @@ TEST_P(ARaceWithoutItsWorkaround, KillsTheGame) {
     const bool died = outcome.ended && (WIFSIGNALED(outcome.waitStatus) ||
                                         (WIFEXITED(outcome.waitStatus) && WEXITSTATUS(outcome.waitStatus) != 0 &&
                                          outcome.said.find("AddressSanitizer:DEADLYSIGNAL") != std::string::npos));
-    EXPECT_TRUE(died)
+    const bool hung = race.hangSaid && outcome.ended && WIFEXITED(outcome.waitStatus) &&
+                      WEXITSTATUS(outcome.waitStatus) == 1 && outcome.said.find(race.hangSaid) != std::string::npos;
+    EXPECT_TRUE(died || hung)
         << "without " << race.workaround << " the game's windows "
         << (outcome.ended ? Described(outcome.waitStatus) : "were still there")
         << ": this Qt may no longer need it (read its sources, and drop it for this release); " << outcome.said;
