@@ -1,6 +1,8 @@
 // The game's end, raced on whatever Wayland display the environment names: LIVES runs of the game
 // (20 when not given), each a process of its own that shows the options window and ends when
-// the compositor's last word closes it. Each must end within 2 s of its last window closing.
+// the compositor's last word closes it. Each must end within 10 s of its last window closing:
+// the hang is for ever, and a sanitizer build's leak check at the end, which must stop every
+// thread, the idle ones included, took up to 3 s on a loaded machine.
 //
 // The end that hangs in Qt's teardown (platform/qt_workarounds/read_left_prepared_at_teardown.cpp)
 // needs the program's own thread to reach Qt's teardown straight from the dispatch that closed the
@@ -53,7 +55,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::milliseconds TimeToShow{20000};
-constexpr std::chrono::milliseconds TimeToEnd{2000};
+constexpr std::chrono::milliseconds TimeToEnd{10000};
 constexpr char ClosedWord = 'c';
 
 int Fail(const char* what) {
