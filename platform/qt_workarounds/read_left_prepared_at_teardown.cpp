@@ -1,8 +1,10 @@
 // Qt 6.4 to 6.8, on Wayland: the program hangs for ever in Qt's teardown, after its last window
-// has gone, about once in twenty ends on a loaded machine. Checked in Debian 12's Qt 6.4.2 and
-// Debian 13's Qt 6.8.2: both releases' sources (src/client/qwaylanddisplay.cpp, class EventThread,
-// alike in both), backtraces of the hung program, and teardown_race, which hangs without this in
-// most of its lives on both. Not mended in either release.
+// has gone, now and then on a loaded machine (the game closed on two processors beside two busy
+// loops: Debian 12 hung 3 times in 130 on sway and 2 in 60 on KWin, Debian 13 5 in 60 on KWin).
+// Checked in Debian 12's Qt 6.4.2 and Debian 13's Qt 6.8.2: both releases' sources
+// (src/client/qwaylanddisplay.cpp, class EventThread, alike in both), backtraces of the hung game
+// on both, and teardown_race, which hangs without this in its first or second life on both. Not
+// mended in either release.
 //
 // Qt reads the Wayland connection on two threads of its own: one for the default event queue,
 // which hands the events to the program's thread to dispatch, and one for the frame callbacks'
