@@ -273,14 +273,14 @@ std::string CpuOver10s(double seconds) {
 
 void Row(const std::string& what, const std::string& game, const std::string& fair, const std::string& fairRatio,
          const std::string& bare, const std::string& bareRatio) {
-    std::printf("| %-52s | %-22s | %-22s | %-18s | %-22s | %-18s |\n", what.c_str(), game.c_str(), fair.c_str(),
+    std::printf("| %-52s | %-23s | %-23s | %-18s | %-23s | %-18s |\n", what.c_str(), game.c_str(), fair.c_str(),
                 fairRatio.c_str(), bare.c_str(), bareRatio.c_str());
 }
 
 void PrintTableHead() {
     Row("measure", "game", "fair floor", "game/fair", "bare window", "game/bare");
-    std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(54, '-').c_str(), std::string(24, '-').c_str(),
-                std::string(24, '-').c_str(), std::string(20, '-').c_str(), std::string(24, '-').c_str(),
+    std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(54, '-').c_str(), std::string(25, '-').c_str(),
+                std::string(25, '-').c_str(), std::string(20, '-').c_str(), std::string(25, '-').c_str(),
                 std::string(20, '-').c_str());
 }
 
