@@ -1,7 +1,7 @@
 // The Windows build on a screen of 144 and of 192 dpi (150% and 200%), under Wine on Xvfb with
 // openbox: every window's client area is its 4680 x 3195 twips at that density, and every
-// picture is drawn by whole screen pixels, each screen pixel the colour of the picture's pixel
-// under its centre, never a blend of two. Wine takes the density from the prefix's registry
+// picture is drawn by whole screen pixels, each screen pixel the colour of a picture pixel that
+// it overlaps, never a blend of two. Wine takes the density from the prefix's registry
 // (HKCU\Control Panel\Desktop, LogPixels) as Windows does from its display settings, so these
 // tests have a prefix of their own, whose density each sets before it starts the game.
 #include "desktop.h"
