@@ -15,8 +15,14 @@
 // window, which it does with the window's first committed frame; elsewhere the program's own
 // commit of its first buffer, from its protocol trace), peak memory, key release to the frame
 // committed after the game took it, and CPU over 10 s of a match.
-// Run: build/default/bench/play_bench [rounds] [x11|wayland|sway|weston|KWin|mutter]
-//      (41 rounds, X11, sway, KWin and mutter unless told; weston by name only)
+// Then, where the Linux build was configured with the Windows game (PONDRIGO_WINDOWS_GAME), the
+// same start-up, memory and key rows for the Windows game under Wine on Xvfb, against the same
+// floors built for Windows by the same toolchain as the game (the Windows build's
+// bench/floor_window.exe), each started by `wine` in a prefix of the benchmark's own whose
+// server and services are started before the rounds, as Windows' own run before a player starts
+// a program.
+// Run: build/default/bench/play_bench [rounds] [x11|wine|wayland|sway|weston|KWin|mutter]
+//      (41 rounds, X11, Wine, sway, KWin and mutter unless told; weston by name only)
 #include "process_figures.h"
 #include "bus.h"
 #include "wayland_rows.h"
@@ -24,6 +30,7 @@
 #include "desktop.h"
 #include "player.h"
 #include "sprites.h"
+#include "scratch_directory.h"
 #include "x_session.h"
 
 #include "rules/game_speed.h"
@@ -35,6 +42,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -87,20 +95,22 @@ std::vector<double> Ratios(const std::vector<double>& game, const std::vector<do
 }
 
 struct Program {
-    std::string executable;
-    std::vector<std::string> arguments;
+    std::vector<std::string> command;
 
-    std::vector<std::string> CommandLine() const {
-        std::vector<std::string> line{executable};
-        line.insert(line.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> CommandLine() const { return command; }
+    std::vector<std::string> With(const std::string& argument) const {
+        std::vector<std::string> line = command;
+        line.push_back(argument);
         return line;
     }
 };
 
-// Started as a desktop starts a program: on the session's bus and in its runtime directory.
-e2e::Environment OnBus(const std::string& display, const e2e::Bus& bus) {
-    return e2e::With(e2e::OnXDisplay(display), {{"DBUS_SESSION_BUS_ADDRESS", bus.Address()}});
-}
+// The programs measured on one X server: the game and the floor (floor_window.cpp), each as
+// that row runs it, and what their environment has besides the session's.
+struct Programs {
+    Program game, floor;
+    e2e::Environment environment;
+};
 
 struct Startup {
     double mapMs = -1, mapCpuMs = -1, frameMs = -1, frameCpuMs = -1;
@@ -112,7 +122,14 @@ struct Session {
     const std::string& display;
     const e2e::Bus& bus;
     int damageEvents;
+    const Programs& programs;
 };
+
+// Started as a desktop starts a program: on the session's bus and in its runtime directory.
+e2e::Environment OnBus(const Session& s) {
+    return e2e::With(e2e::With(e2e::OnXDisplay(s.display), {{"DBUS_SESSION_BUS_ADDRESS", s.bus.Address()}}),
+                     s.programs.environment);
+}
 
 // From spawning the program to the server mapping its first top-level window and to the
 // program's first drawing into it. A Qt window has no background of its own, so mapping it
@@ -127,7 +144,7 @@ Startup MeasureStartup(Session& s, const Program& program) {
     Window mapped = 0;
     const auto start = Clock::now();
     {
-        e2e::Process running({program.CommandLine(), OnBus(s.display, s.bus)});
+        e2e::Process running({program.CommandLine(), OnBus(s)});
         while (result.frameMs < 0 && Ms(Clock::now() - start) < 10000) {
             if (!XPending(d)) {
                 pollfd fd{ConnectionNumber(d), POLLIN, 0};
@@ -171,7 +188,7 @@ Window OpenOnePlayer(Session& s, Window options) {
 
 // The game with both game windows open and their load messages answered.
 double GamePeakMib(Session& s) {
-    e2e::Process game({{PONDRIGO_GAME}, OnBus(s.display, s.bus)});
+    e2e::Process game({s.programs.game.CommandLine(), OnBus(s)});
     double mib = -1;
     const auto options = s.x.WaitForWindows(e2e::OptionsTitle, 1, 10000);
     if (!options.empty()) {
@@ -191,7 +208,7 @@ double GamePeakMib(Session& s) {
 }
 
 double FloorPeakMib(Session& s, const char* mode, std::size_t windows, bool box) {
-    e2e::Process floor({{FLOOR_WINDOW, mode}, OnBus(s.display, s.bus)});
+    e2e::Process floor({s.programs.floor.With(mode), OnBus(s)});
     if (s.x.WaitForWindows("Floor", windows, 10000).size() != windows)
         return -1;
     if (box && !e2e::AnswerTheBox(s.desktop))
@@ -207,7 +224,7 @@ bool CarAt(e2e::XSession& x, const e2e::Sprite& car, Point at) {
 // In the two-player window the red car steps left and right, one key release at a time.
 std::vector<double> KeyToPixels(Session& s) {
     const e2e::Sprite red = e2e::LoadSprite(std::string(PONDRIGO_SOURCE_DIR) + "/windows/pictures/red_car.gif");
-    e2e::Process game({{PONDRIGO_GAME}, OnBus(s.display, s.bus)});
+    e2e::Process game({s.programs.game.CommandLine(), OnBus(s)});
     std::vector<double> times;
     const auto options = s.x.WaitForWindows(e2e::OptionsTitle, 1, 10000);
     if (options.empty())
@@ -238,7 +255,7 @@ std::vector<double> KeyToPixels(Session& s) {
 
 // CPU seconds over 10 s of a match with no keys, at the pace the game sets itself.
 double MatchCpuSeconds(Session& s, bool twoPlayer) {
-    e2e::Process game({{PONDRIGO_GAME}, OnBus(s.display, s.bus)});
+    e2e::Process game({s.programs.game.CommandLine(), OnBus(s)});
     const auto options = s.x.WaitForWindows(e2e::OptionsTitle, 1, 10000);
     if (options.empty())
         return -1;
@@ -256,14 +273,14 @@ std::string CpuOver10s(double seconds) {
 
 void Row(const std::string& what, const std::string& game, const std::string& fair, const std::string& fairRatio,
          const std::string& bare, const std::string& bareRatio) {
-    std::printf("| %-44s | %-22s | %-22s | %-18s | %-22s | %-18s |\n", what.c_str(), game.c_str(), fair.c_str(),
+    std::printf("| %-52s | %-23s | %-23s | %-18s | %-23s | %-18s |\n", what.c_str(), game.c_str(), fair.c_str(),
                 fairRatio.c_str(), bare.c_str(), bareRatio.c_str());
 }
 
 void PrintTableHead() {
     Row("measure", "game", "fair floor", "game/fair", "bare window", "game/bare");
-    std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(24, '-').c_str(),
-                std::string(24, '-').c_str(), std::string(20, '-').c_str(), std::string(24, '-').c_str(),
+    std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(54, '-').c_str(), std::string(25, '-').c_str(),
+                std::string(25, '-').c_str(), std::string(20, '-').c_str(), std::string(25, '-').c_str(),
                 std::string(20, '-').c_str());
 }
 
@@ -303,6 +320,9 @@ std::string LoadAverage() {
 }
 
 int RunOnX11(int rounds, const e2e::Bus& bus);
+#ifdef PONDRIGO_WINDOWS_GAME
+int RunOnWine(int rounds, const e2e::Bus& bus);
+#endif
 
 } // namespace
 
@@ -310,12 +330,12 @@ int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 41;
     const std::string only = argc > 2 ? argv[2] : "";
     std::vector<std::string> wayland;
-    std::string choices = "x11|wayland";
+    std::string choices = "x11|wine|wayland";
     for (const e2e::DesktopToStart& desktop : e2e::WaylandDesktops()) {
         wayland.emplace_back(desktop.name);
         choices += std::string("|") + desktop.name;
     }
-    if (!only.empty() && only != "x11" && only != "wayland" &&
+    if (!only.empty() && only != "x11" && only != "wine" && only != "wayland" &&
         std::find(wayland.begin(), wayland.end(), only) == wayland.end()) {
         std::fprintf(stderr, "Usage: play_bench [rounds] [%s]\n", choices.c_str());
         return 2;
@@ -325,6 +345,18 @@ int main(int argc, char** argv) {
     if (only.empty() || only == "x11") {
         if (const int status = RunOnX11(rounds, bus); status != 0)
             return status;
+    }
+    if (only.empty() || only == "wine") {
+#ifdef PONDRIGO_WINDOWS_GAME
+        if (const int status = RunOnWine(rounds, bus); status != 0)
+            return status;
+#else
+        if (only == "wine") {
+            std::fprintf(stderr, "No Wine row: the build was configured without PONDRIGO_WINDOWS_GAME "
+                                 "(bash scripts/windows.sh builds it)\n");
+            return 2;
+        }
+#endif
     }
     // weston by name only: it places the one-player window where it likes, now and then over the
     // options window's two-player button and the part of its title bar that raises it; the
@@ -338,32 +370,26 @@ int main(int argc, char** argv) {
 
 namespace {
 
-int RunOnX11(int rounds, const e2e::Bus& bus) {
+// The rows of one X server (Xvfb alone: the bench brings its own bus), `name` before each; the
+// CPU rows where `cpuRows`.
 
-    std::vector<double> loops;
-    for (int i = 0; i < 21; ++i) {
-        const auto start = Clock::now();
-        rules::RunCalibrationLoop();
-        loops.push_back(Ms(Clock::now() - start));
-    }
-
-    // Xvfb alone: the bench brings its own bus.
-    e2e::XDesktop desktop({.windowManager = false, .sessionBus = false});
+int RunOnX(e2e::XDesktop& desktop, const std::string& name, int rounds, const e2e::Bus& bus, const Programs& programs,
+           bool cpuRows) {
     e2e::XSession& x = desktop.X();
     int damageEvents = 0, damageErrors = 0;
     if (!XDamageQueryExtension(x.display(), &damageEvents, &damageErrors)) {
         std::fprintf(stderr, "The X server has no DAMAGE extension\n");
         return 1;
     }
-    Session s{desktop, x, desktop.DisplayName(), bus, damageEvents};
+    Session s{desktop, x, desktop.DisplayName(), bus, damageEvents, programs};
 
-    const Program game{PONDRIGO_GAME, {}};
-    const Program fair{FLOOR_WINDOW, {"start"}};
-    const Program bare{FLOOR_WINDOW, {"bare"}};
+    const Program game = programs.game;
+    const Program fair{programs.floor.With("start")};
+    const Program bare{programs.floor.With("bare")};
     // Each program's first start pays for filling the disk cache and starting the bus's
     // accessibility service: not counted.
-    const Program* programs[] = {&game, &fair, &bare};
-    for (const Program* program : programs)
+    const Program* started[] = {&game, &fair, &bare};
+    for (const Program* program : started)
         MeasureStartup(s, *program);
 
     std::vector<Startup> startups[3];
@@ -372,7 +398,7 @@ int RunOnX11(int rounds, const e2e::Bus& bus) {
         if (round % 2 == 1)
             std::reverse(order.begin(), order.end());
         for (int which : order)
-            startups[which].push_back(MeasureStartup(s, *programs[which]));
+            startups[which].push_back(MeasureStartup(s, *started[which]));
     }
     auto field = [&](int which, double Startup::*member) {
         std::vector<double> values;
@@ -401,14 +427,14 @@ int RunOnX11(int rounds, const e2e::Bus& bus) {
 
     const std::vector<double> keys = KeyToPixels(s);
     x.WaitForWindows(e2e::OptionsTitle, 0, 3000);
-    const double twoPlayerCpu = MatchCpuSeconds(s, true);
-    x.WaitForWindows(e2e::OptionsTitle, 0, 3000);
-    const double onePlayerCpu = MatchCpuSeconds(s, false);
-    x.WaitForWindows(e2e::OptionsTitle, 0, 3000);
-    double fairCpu = -1, bareCpu = -1;
-    {
-        e2e::Process fairIdle({{FLOOR_WINDOW, "start"}, OnBus(s.display, bus)});
-        e2e::Process bareIdle({{FLOOR_WINDOW, "bare"}, OnBus(s.display, bus)});
+    double twoPlayerCpu = -1, onePlayerCpu = -1, fairCpu = -1, bareCpu = -1;
+    if (cpuRows) {
+        twoPlayerCpu = MatchCpuSeconds(s, true);
+        x.WaitForWindows(e2e::OptionsTitle, 0, 3000);
+        onePlayerCpu = MatchCpuSeconds(s, false);
+        x.WaitForWindows(e2e::OptionsTitle, 0, 3000);
+        e2e::Process fairIdle({fair.CommandLine(), OnBus(s)});
+        e2e::Process bareIdle({bare.CommandLine(), OnBus(s)});
         x.WaitForWindows("Floor", 2, 10000);
         e2e::Sleep(300);
         const double fairBefore = bench::CpuSeconds(fairIdle.Pid());
@@ -418,7 +444,9 @@ int RunOnX11(int rounds, const e2e::Bus& bus) {
         bareCpu = bench::CpuSeconds(bareIdle.Pid()) - bareBefore;
     }
 
-    std::printf("Calibration loop here: %.3f ms (median of 21)\n", Median(loops));
+    const std::string on = name.empty() ? "" : name + ": ";
+    if (!name.empty())
+        std::printf("\n%s", on.c_str());
     std::printf("Start-up: %d rounds, the three programs in turn, the order reversed every round. Peak RSS: %d "
                 "rounds.\nMedian (25th-75th percentile); a ratio is the median of each round's ratio.\n\n",
                 rounds, MemoryRounds);
@@ -432,22 +460,70 @@ int RunOnX11(int rounds, const e2e::Bus& bus) {
                                   StartupRow{"start-up to first frame, wall", &Startup::frameMs},
                                   StartupRow{"start-up to first frame, CPU", &Startup::frameCpuMs}}) {
         const auto g = field(0, row.member), f = field(1, row.member), b = field(2, row.member);
-        Row(row.what, Spread(g, 1, " ms"), Spread(f, 1, " ms"), Spread(Ratios(g, f), 2, ""), Spread(b, 1, " ms"),
+        Row(on + row.what, Spread(g, 1, " ms"), Spread(f, 1, " ms"), Spread(Ratios(g, f), 2, ""), Spread(b, 1, " ms"),
             Spread(Ratios(g, b), 2, ""));
     }
-    Row("peak RSS (game: 3 windows, 5 boxes answered)", Spread(memory[0], 1, " MiB"), Spread(memory[1], 1, " MiB"),
-        Spread(Ratios(memory[0], memory[1]), 2, ""), Spread(memory[2], 1, " MiB"),
+    Row(on + "peak RSS (game: 3 windows, 5 boxes answered)", Spread(memory[0], 1, " MiB"),
+        Spread(memory[1], 1, " MiB"), Spread(Ratios(memory[0], memory[1]), 2, ""), Spread(memory[2], 1, " MiB"),
         Spread(Ratios(memory[0], memory[2]), 2, ""));
     if (!keys.empty()) {
-        Row("key release to pixels, median of 50", Fixed(Median(keys), 2) + " ms", "-", "-", "-", "-");
-        Row("key release to pixels, worst of 50", Fixed(*std::max_element(keys.begin(), keys.end()), 2) + " ms", "-",
-            "-", "-", "-");
+        Row(on + "key release to pixels, median of 50", Fixed(Median(keys), 2) + " ms", "-", "-", "-", "-");
+        Row(on + "key release to pixels, worst of 50", Fixed(*std::max_element(keys.begin(), keys.end()), 2) + " ms",
+            "-", "-", "-", "-");
+    } else {
+        Row(on + "key release to pixels", "- (the car was not seen)", "-", "-", "-", "-");
     }
-    Row("CPU over 10 s, two-player match, real pace", CpuOver10s(twoPlayerCpu), CpuOver10s(fairCpu) + " idle", "-",
-        CpuOver10s(bareCpu) + " idle", "-");
-    Row("CPU over 10 s, one-player match, real pace", CpuOver10s(onePlayerCpu), CpuOver10s(fairCpu) + " idle", "-",
-        CpuOver10s(bareCpu) + " idle", "-");
+    if (cpuRows) {
+        Row(on + "CPU over 10 s, two-player match, real pace", CpuOver10s(twoPlayerCpu), CpuOver10s(fairCpu) + " idle",
+            "-", CpuOver10s(bareCpu) + " idle", "-");
+        Row(on + "CPU over 10 s, one-player match, real pace", CpuOver10s(onePlayerCpu), CpuOver10s(fairCpu) + " idle",
+            "-", CpuOver10s(bareCpu) + " idle", "-");
+    }
     return 0;
 }
+
+int RunOnX11(int rounds, const e2e::Bus& bus) {
+    std::vector<double> loops;
+    for (int i = 0; i < 21; ++i) {
+        const auto start = Clock::now();
+        rules::RunCalibrationLoop();
+        loops.push_back(Ms(Clock::now() - start));
+    }
+    std::printf("Calibration loop here: %.3f ms (median of 21)\n", Median(loops));
+    e2e::XDesktop desktop({.windowManager = false, .sessionBus = false});
+    return RunOnX(desktop, "", rounds, bus, {{{PONDRIGO_GAME}}, {{FLOOR_WINDOW}}, {}}, true);
+}
+
+#ifdef PONDRIGO_WINDOWS_GAME
+// The Windows game and floor under Wine, in a prefix of the benchmark's own, made afresh. Its
+// server is kept running (`wineserver -p`) and its services started before the rounds, by the
+// uncounted first start of each program: what every start then pays is the program's own start
+// through Wine's loader, as a Windows program's start is its own with Windows' services running.
+int RunOnWine(int rounds, const e2e::Bus& bus) {
+    for (const char* program : {PONDRIGO_WINDOWS_GAME, WINDOWS_FLOOR_WINDOW})
+        if (!std::filesystem::exists(program)) {
+            std::fprintf(stderr, "No Wine row: %s is missing (bash scripts/windows.sh builds it)\n", program);
+            return 1;
+        }
+    e2e::ScratchDirectory home("wine-bench");
+    const std::string prefix = (home.Path() / "prefix").string();
+    const e2e::Environment wine{{"WINEPREFIX", prefix}, {"WINEDEBUG", "-all"}, {"WINEDLLOVERRIDES", "mscoree,mshtml="}};
+    e2e::XDesktop desktop({.windowManager = false, .sessionBus = false});
+    const e2e::Environment environment = e2e::With(desktop.Environment(), wine);
+    e2e::Process boot({{WINEBOOT, "--init"}, environment, home.Path() / "wineboot.log"});
+    if (boot.WaitForExit(600000) != 0) {
+        std::fprintf(stderr, "wineboot --init could not make the benchmark's Wine prefix:\n%s\n", boot.Log().c_str());
+        return 1;
+    }
+    e2e::Process({{WINESERVER, "--wait"}, environment}).WaitForExit(600000);
+    e2e::Process server({{WINESERVER, "-f", "-p"}, environment});
+    const int status = RunOnX(desktop, "Wine", rounds, bus,
+                              {{{WINE, PONDRIGO_WINDOWS_GAME}}, {{WINE, WINDOWS_FLOOR_WINDOW}}, wine}, false);
+    // Wine's services end before the X server they are connected to.
+    e2e::Process({{WINESERVER, "-k"}, environment}).WaitForExit(20000);
+    server.WaitForEnd(20000);
+    return status;
+}
+#endif
 
 } // namespace

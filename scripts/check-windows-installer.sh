@@ -2,8 +2,9 @@
 # Proves the Windows installer as a player meets it, in a clean Wine prefix of its own:
 #   1. makes a fresh prefix and records its files and registry (`wine reg export`);
 #   2. installs silently (/S);
-#   3. finds the Start menu's shortcut, starts the game through it as the Start menu does
-#      (`start`, which opens the shortcut), and sees the options window on an Xvfb of its own;
+#   3. finds the Start menu's shortcut and the game's application user model id given to it,
+#      starts the game through it as the Start menu does (`start`, which opens the shortcut),
+#      and sees the options window on an Xvfb of its own;
 #   4. finds the game among the uninstallers, by its name and version;
 #   5. uninstalls silently, with the uninstaller Apps would run;
 #   6. finds the prefix's files and registry as they were before, apart from what Wine itself
@@ -77,7 +78,9 @@ wineboot --init >"$work/wineboot.log" 2>&1 || fail "wineboot could not make a pr
 state "$work/before"
 echo "a clean Wine prefix: $(wc -l <"$work/before.files") files"
 
-wine "$installer" /S || fail "the silent install failed"
+# Wine's shell reports what it only pretends to do ("fixme"), and the shortcut's property store
+# is such a part (below): its messages are kept for that.
+WINEDEBUG=fixme+shell wine "$installer" /S 2>"$work/install.log" || fail "the silent install failed: $(cat "$work/install.log")"
 wineserver --wait
 # The player's own Start menu (Wine names the player's folder after the Unix user).
 programs=$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Roaming/Microsoft/Windows/Start Menu/Programs' -type d | head -n 1)
@@ -87,6 +90,47 @@ shortcut="$programs/Tarquel's Pondrigo.lnk"
 installed=$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Local/Programs/Pondrigo/pondrigo.exe')
 [ -n "$installed" ] || fail "the game is not in the player's programs folder"
 echo "installed: ${installed#"$WINEPREFIX"/}, shortcut: ${shortcut#"$WINEPREFIX"/}"
+
+# The shortcut's extra data blocks, by signature (the shell link format: a header, then the
+# parts its flags name, then blocks of a size and a signature each, up to one of size 0).
+extra_blocks() {
+    local bytes flags at=76 bit size
+    mapfile -t bytes < <(od -An -v -tu1 -w1 "$1" | tr -d ' ')
+    u16() { echo $((bytes[$1] | bytes[$1 + 1] << 8)); }
+    u32() { echo $((bytes[$1] | bytes[$1 + 1] << 8 | bytes[$1 + 2] << 16 | bytes[$1 + 3] << 24)); }
+    flags=$(u32 20)
+    if ((flags & 1)); then at=$((at + 2 + $(u16 $at))); fi
+    if ((flags & 2)); then at=$((at + $(u32 $at))); fi
+    for bit in 4 8 16 32 64; do
+        if ((flags & bit)); then at=$((at + 2 + $(u16 $at) * (flags & 128 ? 2 : 1))); fi
+    done
+    while ((at + 8 <= ${#bytes[@]})); do
+        size=$(u32 $at)
+        ((size >= 8)) || break
+        printf '0x%08X %d %d\n' "$(u32 $((at + 4)))" "$at" "$size"
+        at=$((at + size))
+    done
+}
+# The taskbar groups the game's windows under the shortcut by the application user model id that
+# both carry: the installer writes it into the shortcut's property store
+# (System.AppUserModel.ID), which the shell keeps in the block 0xA0000009. Wine 8 keeps no
+# shortcut properties: the IPropertyStore of its shell link takes SetValue and Commit and stores
+# nothing, and say so. Where the block is there, it must hold the id; where it is not, Wine must
+# have been asked for it.
+store=$(extra_blocks "$shortcut" | awk '$1 == "0xA0000009"')
+if [ -n "$store" ]; then
+    read -r _ at size <<<"$store"
+    id=$(printf 'org.tarquel.pondrigo' | iconv -f UTF-8 -t UTF-16LE | od -An -v -tx1 | tr -d ' \n')
+    format=55284c9f799f394ba8d0e1d42de1d5f3 # {9F4C2855-9F79-4B39-A8D0-E1D42DE1D5F3}, little-endian
+    block=$(od -An -v -tx1 -j "$at" -N "$size" "$shortcut" | tr -d ' \n')
+    [[ $block == *"$format"* && $block == *"$id"* ]] || fail "the shortcut's property store does not hold the id org.tarquel.pondrigo"
+    echo "the shortcut carries the application user model id org.tarquel.pondrigo"
+else
+    grep -q 'propertystore_SetValue' "$work/install.log" && grep -q 'propertystore_Commit' "$work/install.log" ||
+        fail "the installer never set the shortcut's properties (the application user model id)"
+    echo "the installer gave the shortcut its application user model id; this Wine keeps no shortcut properties" \
+        "($(grep -o 'propertystore_[A-Za-z]*.*stub' "$work/install.log" | sed 's/ (.*)//; s/(.*)->(.*)://' | paste -sd ' '))"
+fi
 
 # The Start menu opens the shortcut: `start` does the same, through the shell.
 wine start /unix "$shortcut"

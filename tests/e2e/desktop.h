@@ -131,6 +131,9 @@ std::unique_ptr<Desktop> StartMutter();
 // The Windows build under Wine: built, and in the table, only where its path is given
 // (PONDRIGO_WINDOWS_GAME).
 std::unique_ptr<Desktop> StartWine();
+// The same in a prefix of the caller's own, made at its first use, for tests that change the
+// prefix's settings (its registry) and must not change them for the others.
+std::unique_ptr<Desktop> StartWineIn(const std::string& prefix);
 
 // A desktop the suites and the benchmark play the game on: its name in the tests' names, how to
 // start it afresh, and what the suites need to know of it.

@@ -11,6 +11,8 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -22,23 +24,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What every Wine program of the tests is given: the tests' prefix; no debug channels, so that
+// What every Wine program of the tests is given: the prefix; no debug channels, so that
 // nothing of Wine's own shows in the game's standard error; and no Mono or Gecko, whose missing
 // installers Wine would otherwise offer in a dialog of its own.
-Environment WineEnvironment() {
-    return {{"WINEPREFIX", WINE_PREFIX}, {"WINEDEBUG", "-all"}, {"WINEDLLOVERRIDES", "mscoree,mshtml="}};
+Environment WineEnvironment(const std::string& prefix) {
+    return {{"WINEPREFIX", prefix}, {"WINEDEBUG", "-all"}, {"WINEDLLOVERRIDES", "mscoree,mshtml="}};
 }
 
 // Makes the prefix if no test has made it yet: `wineboot --init`, then `wineserver --wait` for
 // all it started to finish. A lock beside it keeps two test programs from making it at once.
-void MakePrefixOnce(const Environment& display) {
-    const fs::path prefix = WINE_PREFIX, made = prefix / ".made-by-the-tests";
+void MakePrefixOnce(const Environment& display, const fs::path& prefix) {
+    const fs::path made = prefix / ".made-by-the-tests";
     const int lock = open((prefix.string() + ".lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
     if (lock < 0 || flock(lock, LOCK_EX) != 0)
         throw std::runtime_error("cannot lock " + prefix.string() + ".lock");
     if (!fs::exists(made)) {
         fs::remove_all(prefix);
-        const Environment environment = With(display, WineEnvironment());
+        const Environment environment = With(display, WineEnvironment(prefix));
         Process boot({{WINEBOOT, "--init"}, environment, prefix.string() + ".log"});
         const bool booted = boot.WaitForExit(600000) == 0;
         Process wait({{WINESERVER, "--wait"}, environment});
@@ -55,30 +57,39 @@ void MakePrefixOnce(const Environment& display) {
 
 class WineDesktop : public XDesktop {
 public:
-    WineDesktop() : XDesktop({.windowManager = true}) { MakePrefixOnce(XDesktop::ClientEnvironment()); }
+    explicit WineDesktop(std::string prefix) : XDesktop({.windowManager = true}), m_prefix(std::move(prefix)) {
+        MakePrefixOnce(XDesktop::ClientEnvironment(), m_prefix);
+    }
 
     // Every program Wine started for the tests' prefix ends with the desktop: the Windows
     // services a first program starts (services.exe, explorer.exe ...) leave their parent, so the
     // test's end does not reach them. The Wine server ends them.
     ~WineDesktop() override {
-        Process end({{WINESERVER, "-k"}, WineEnvironment()});
+        Process end({{WINESERVER, "-k"}, WineEnvironment(m_prefix)});
         end.WaitForExit(20000);
     }
 
     std::string Name() const override { return "wine"; }
     e2e::Environment ClientEnvironment() const override {
-        return With(XDesktop::ClientEnvironment(), WineEnvironment());
+        return With(XDesktop::ClientEnvironment(), WineEnvironment(m_prefix));
     }
     // Wine's loader runs the program in its own process: the process started is the Windows
     // program (its name is pondrigo.exe while it runs), and it ends when the program does, with
     // the program's exit code.
     std::vector<std::string> GameCommand() const override { return {WINE, PONDRIGO_WINDOWS_GAME}; }
+
+private:
+    const std::string m_prefix;
 };
 
 } // namespace
 
 std::unique_ptr<Desktop> StartWine() {
-    return std::make_unique<WineDesktop>();
+    return std::make_unique<WineDesktop>(WINE_PREFIX);
+}
+
+std::unique_ptr<Desktop> StartWineIn(const std::string& prefix) {
+    return std::make_unique<WineDesktop>(prefix);
 }
 
 } // namespace e2e
