@@ -104,6 +104,7 @@ public:
 
     std::string Name() const override { return "mutter"; }
     Environment ClientEnvironment() const override;
+    std::string SessionBusAddress() const override { return m_bus->Address(); }
     std::vector<Toplevel> Toplevels() override;
     void Click(Point at) override;
     void Activate(const Toplevel& window) override;
