@@ -483,7 +483,8 @@ protected:
 // accessibility bus it names, and to nothing else; it writes no file. With no session bus the
 // toolkit may start one (dbus-launch, where dbus-x11 is installed): then that bus is the session's.
 TEST_P(TracingOnX, OpensNoFileForWritingAndNoSocketButTheDisplaysAndTheSessions) {
-    ASSERT_EQ(system("strace -V >/dev/null 2>&1"), 0) << "strace is missing: bash scripts/install-deps.sh test";
+    ASSERT_NE(e2e::CommandOutput("strace -V 2>/dev/null").find("strace"), std::string::npos)
+        << "strace is missing: bash scripts/install-deps.sh test";
     const std::string trace = File("trace");
     ASSERT_NO_FATAL_FAILURE(Start(trace));
     const Window form = OpenTwoPlayer();

@@ -10,7 +10,6 @@
 #include "game_steps.h"
 #include "process.h"
 #include "scratch_directory.h"
-#include "x_desktop.h"
 
 #include <linux/input-event-codes.h>
 
@@ -78,11 +77,10 @@ class ScreenReaderOn : public ::testing::TestWithParam<DesktopToStart> {
 protected:
     void SetUp() override {
         ASSERT_NO_THROW(m_desktop = GetParam().start()) << GetParam().name << " could not be started";
-        // The session bus: X's desktop has its own; a Wayland desktop here has none, so the test
-        // brings one.
-        if (auto* x = dynamic_cast<XDesktop*>(m_desktop.get()))
-            m_busAddress = x->BusAddress();
-        else {
+        // The session bus: the desktop's own where it has one (X's); where it has none (sway),
+        // the test brings one.
+        m_busAddress = m_desktop->SessionBusAddress();
+        if (m_busAddress.empty()) {
             m_bus = std::make_unique<Bus>();
             m_busAddress = m_bus->Address();
         }
@@ -116,9 +114,9 @@ protected:
                                               {"LC_MESSAGES", std::nullopt}});
         game.log = m_logs.Path() / "game";
         game.logged = Logged::ErrorOnly;
-        m_game = std::make_unique<Process>(game);
-        ASSERT_TRUE(WaitForToplevel(*m_desktop, OptionsTitle, 20000).has_value())
-            << "the options window did not appear";
+        StartedGame started = StartGame(*m_desktop, game);
+        m_game = std::move(started.process);
+        ASSERT_TRUE(started.options.has_value()) << "the options window did not appear";
     }
 
     // The game's windows as the screen reader finds them once `window` is among them.
@@ -154,22 +152,8 @@ protected:
         return heard;
     }
 
-    void AnswerTheBox() {
-        const auto box = WaitForToplevel(*m_desktop, BoxTitle, 10000);
-        ASSERT_TRUE(box.has_value()) << "no message box";
-        const std::string id = box->id;
-        m_desktop->Activate(*box);
-        m_desktop->TapKey(KEY_ENTER);
-        ASSERT_TRUE(WaitUntil(
-            [&] {
-                for (const Toplevel& window : m_desktop->Toplevels())
-                    if (window.id == id)
-                        return false;
-                return true;
-            },
-            10000))
-            << "the box was not answered";
-    }
+    // The box on screen answered as a player answers it (game_steps.h).
+    void AnswerTheBox() { ASSERT_TRUE(e2e::AnswerTheBox(*m_desktop)) << "no message box, or it was not answered"; }
 
     ScratchDirectory m_logs{"screen-reader"};
     std::unique_ptr<Desktop> m_desktop;

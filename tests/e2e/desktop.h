@@ -60,6 +60,9 @@ public:
     virtual Environment ClientEnvironment() const = 0;
     // That X display, or "" for none (the benchmarks start their programs with it).
     virtual std::string XDisplay() const { return {}; }
+    // The address of the session bus the desktop's own programs share (X's, KWin's, mutter's),
+    // or "" where it runs none: a test that needs one then brings its own.
+    virtual std::string SessionBusAddress() const { return {}; }
     // The command line that starts the game here, as a player of this desktop starts it: the
     // built game by default. A desktop that runs another build (the Windows game under Wine)
     // says so here.
@@ -134,6 +137,10 @@ std::unique_ptr<Desktop> StartWine();
 // The same in a prefix of the caller's own, made at its first use, for tests that change the
 // prefix's settings (its registry) and must not change them for the others.
 std::unique_ptr<Desktop> StartWineIn(const std::string& prefix);
+// Kiosks, which fill the screen with every window and here take no input: not in the table,
+// only in the kiosk suite (kiosk_desktop.h).
+std::unique_ptr<Desktop> StartWestonKiosk();
+std::unique_ptr<Desktop> StartCage();
 
 // A desktop the suites and the benchmark play the game on: its name in the tests' names, how to
 // start it afresh, and what the suites need to know of it.

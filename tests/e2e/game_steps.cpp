@@ -1,6 +1,7 @@
 #include "game_steps.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 
 #include <linux/input-event-codes.h>
@@ -17,20 +18,31 @@ std::vector<Toplevel> ToplevelsTitled(Desktop& desktop, const std::string& title
 
 std::optional<Toplevel> WaitForToplevel(Desktop& desktop, const std::string& title, int ms) {
     std::optional<Toplevel> window;
-    WaitUntil(
+    std::string refused;
+    const bool found = WaitUntil(
         [&] {
             window.reset();
-            std::vector<Toplevel> found;
+            std::vector<Toplevel> titled;
             try {
-                found = ToplevelsTitled(desktop, title);
-            } catch (const std::exception&) {
+                titled = ToplevelsTitled(desktop, title);
+                refused.clear();
+            } catch (const std::exception& error) {
+                refused = error.what();
                 return false;
             }
-            if (found.size() == 1)
-                window = found[0];
-            return found.size() == 1;
+            if (titled.size() == 1)
+                window = titled[0];
+            return titled.size() == 1;
         },
         ms);
+    // The caller says what did not come; why the desktop could not tell is said here, once for
+    // each reason (a single look is repeated by the caller's own wait).
+    static std::string said;
+    if (!found && !refused.empty() && refused != said) {
+        said = refused;
+        std::fprintf(stderr, "waiting for '%s': %s could not list its windows: %s\n", title.c_str(),
+                     desktop.Name().c_str(), refused.c_str());
+    }
     return window;
 }
 

@@ -17,6 +17,7 @@
 
 #include "process.h"
 #include "scratch_directory.h"
+#include "wayland_round_trip.h"
 #include "x_session.h"
 #include "desktop.h"
 
@@ -33,7 +34,11 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <cerrno>
+#include <chrono>
+
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace e2e {
@@ -76,6 +81,7 @@ public:
 
     std::string Name() const override { return "KWin"; }
     Environment ClientEnvironment() const override;
+    std::string SessionBusAddress() const override { return m_bus->Address(); }
     std::vector<Toplevel> Toplevels() override;
     void Click(Point at) override;
     void Activate(const Toplevel& window) override;
@@ -167,7 +173,7 @@ KWinDesktop::KWinDesktop() {
         throw std::runtime_error("cannot connect to KWin's Wayland socket");
     m_registry = wl_display_get_registry(m_display);
     wl_registry_add_listener(m_registry, &RegistryListener, &m_input);
-    wl_display_roundtrip(m_display);
+    Flush();
     if (!m_input)
         throw std::runtime_error("KWin offers no fake input");
     org_kde_kwin_fake_input_authenticate(m_input, "pondrigo tests", "plays the game as a player");
@@ -195,7 +201,7 @@ Environment KWinDesktop::ClientEnvironment() const {
 
 void KWinDesktop::Flush() {
     // A round trip: KWin has taken every request before the test looks at the screen.
-    wl_display_roundtrip(m_display);
+    RoundTripOrThrow(m_display, "KWin");
 }
 
 std::vector<std::string> KWinDesktop::RunScript(const std::string& body) {
@@ -303,9 +309,27 @@ Shot KWinDesktop::Screenshot() {
     }
     // KWin writes the pixels from a thread of its own after its answer; the pipe ends with them.
     std::vector<char> bytes;
-    char buffer[65536];
-    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
-        bytes.insert(bytes.end(), buffer, buffer + n);
+    if (reply.isValid()) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (bool ended = false; !ended;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+            pollfd fd{fds[0], POLLIN, 0};
+            const int ready = left <= 0 ? 0 : poll(&fd, 1, static_cast<int>(left));
+            if (ready < 0)
+                continue;
+            if (ready == 0) {
+                close(fds[0]);
+                throw std::runtime_error("KWin's screenshot pipe did not end within 10 s (" +
+                                         std::to_string(bytes.size()) + " bytes came); KWin's log:\n" + m_kwin->Log());
+            }
+            char buffer[65536];
+            const ssize_t n = read(fds[0], buffer, sizeof buffer);
+            if (n > 0)
+                bytes.insert(bytes.end(), buffer, buffer + n);
+            ended = n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN);
+        }
+    }
     close(fds[0]);
     if (!reply.isValid())
         throw std::runtime_error("KWin took no screenshot: " + reply.error().message().toStdString() + "\nKWin's log:\n" +

@@ -104,6 +104,7 @@ public:
 
     std::string Name() const override { return "mutter"; }
     Environment ClientEnvironment() const override;
+    std::string SessionBusAddress() const override { return m_bus->Address(); }
     std::vector<Toplevel> Toplevels() override;
     void Click(Point at) override;
     void Activate(const Toplevel& window) override;
@@ -277,7 +278,16 @@ MutterDesktop::~MutterDesktop() {
 QDBusMessage MutterDesktop::Session(const QString& method, const QVariantList& arguments) {
     QDBusMessage call = QDBusMessage::createMethodCall(RemoteDesktop, m_session, RemoteDesktop + ".Session", method);
     call.setArguments(arguments);
-    return m_bus->Connection().call(call);
+    // Every key and click is such a call: a mutter that does not answer one would hold each of
+    // them for D-Bus's time, silently, so the first unanswered one ends the step.
+    constexpr int AnswerMs = 10000;
+    const QDBusMessage reply = m_bus->Connection().call(call, QDBus::Block, AnswerMs);
+    if (reply.type() == QDBusMessage::ErrorMessage &&
+        (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
+         reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.Timeout")))
+        throw std::runtime_error("mutter did not answer its remote desktop's " + method.toStdString() + " within " +
+                                 std::to_string(AnswerMs) + " ms");
+    return reply;
 }
 
 Environment MutterDesktop::ClientEnvironment() const {

@@ -36,6 +36,12 @@ struct Launch {
     // One descriptor of the test's that the program keeps, under the same number (a pipe's end
     // it is told of on its command line: Xvfb's -displayfd, dbus-daemon's --print-address).
     int inheritedFd = -1;
+    // A descriptor of the test's (a pipe's write end) that takes the program's standard output
+    // instead of the log.
+    int output = -1;
+    // The program leads a process group of its own, and its end ends the whole group: what a
+    // shell command starts (each program of a pipeline) goes with it.
+    bool ownGroup = false;
 };
 
 class Process {
@@ -54,15 +60,22 @@ public:
     // Waits up to `ms` for the program to end; its exit code, or -1 if it is still running or
     // was ended by a signal.
     int WaitForExit(int ms);
-    // SIGTERM, up to 5 s for the program to end, then SIGKILL; nothing if it has ended.
+    // SIGTERM, up to 5 s for the program to end, then SIGKILL and up to 5 s more (a program
+    // stuck in the kernel is left, and said so); nothing if it has ended.
     void End();
+    // SIGKILL at once (to its whole group, with Launch::ownGroup), and up to 5 s for its end.
+    void Kill();
     // What the program has written to its log so far.
     std::string Log() const;
 
 private:
+    void Signal(int signal);
+
     int m_pid = -1;
     int m_status = -1;
     bool m_ended = false;
+    bool m_group = false;
+    std::string m_name;
     std::filesystem::path m_log;
 };
 
@@ -84,8 +97,10 @@ private:
 };
 
 // The standard output of a shell command, for what is asked through a tool (a compositor's,
-// D-Bus's).
-std::string CommandOutput(const std::string& command);
+// D-Bus's). The command has `ms` to end: past that it is killed, with all it started, and this
+// throws std::runtime_error naming it, so that a tool whose desktop no longer answers fails the
+// test instead of holding it.
+std::string CommandOutput(const std::string& command, int ms = 20000);
 
 // The major release of a program by what `program --version` says ("mutter 48.7" is 48); 0 when
 // it says no number.

@@ -147,7 +147,12 @@ public:
     }
 
     std::vector<Toplevel> Toplevels() override {
-        const QJsonDocument tree = QJsonDocument::fromJson(QByteArray::fromStdString(CommandOutput(Swaymsg("-t get_tree"))));
+        const std::string reply = CommandOutput(Swaymsg("-t get_tree"));
+        QJsonParseError error{};
+        const QJsonDocument tree = QJsonDocument::fromJson(QByteArray::fromStdString(reply), &error);
+        // swaymsg gives up on a sway that does not answer, and says so instead of a tree.
+        if (error.error != QJsonParseError::NoError || !tree.isObject())
+            throw std::runtime_error("sway gave no tree of its windows (swaymsg -t get_tree): " + reply.substr(0, 300));
         std::vector<Toplevel> found;
         AddToplevels(tree.object(), found);
         return found;

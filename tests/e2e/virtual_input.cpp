@@ -1,5 +1,7 @@
 #include "virtual_input.h"
 
+#include "wayland_round_trip.h"
+
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
 
@@ -101,14 +103,13 @@ VirtualInput::~VirtualInput() {
     if (m_registry)
         wl_registry_destroy(m_registry);
     if (m_display) {
-        wl_display_roundtrip(m_display);
+        RoundTrip(m_display, 5000);
         wl_display_disconnect(m_display);
     }
 }
 
 void VirtualInput::Sync() {
-    if (wl_display_roundtrip(m_display) < 0)
-        throw std::runtime_error("the compositor dropped the test's input connection");
+    RoundTripOrThrow(m_display, "the compositor (virtual pointer and keyboard)");
 }
 
 void VirtualInput::Click(Point at) {

@@ -51,15 +51,23 @@ public:
                     "--idle-time=0", "--debug", "--config=" + config.string(), "--log=/dev/null"},
                    {{"DISPLAY", m_server.DisplayName()}, {"XDG_RUNTIME_DIR", m_runtimeDir.Path().string()}},
                    m_runtimeDir.Path() / "weston.out"});
-        // Ready once it answers on its debug protocol.
+        // Ready once it answers on its debug protocol; a weston still starting may not answer
+        // the first asks in time.
+        std::string unanswered;
         if (!WaitUntil(
                 [&] {
-                    const std::string scene = SceneGraph();
-                    return scene.find("Output") != std::string::npos && scene.find("fade surface") == std::string::npos;
+                    try {
+                        const std::string scene = SceneGraph();
+                        return scene.find("Output") != std::string::npos &&
+                               scene.find("fade surface") == std::string::npos;
+                    } catch (const std::runtime_error& error) {
+                        unanswered = error.what();
+                        return false;
+                    }
                 },
                 20000))
-            throw std::runtime_error("weston did not start (is it installed? see scripts/install-deps.sh):\n" +
-                                     m_weston->Log());
+            throw std::runtime_error("weston did not start (is it installed? see scripts/install-deps.sh)" +
+                                     (unanswered.empty() ? "" : ": " + unanswered) + ":\n" + m_weston->Log());
     }
 
     std::string Name() const override { return "weston"; }
@@ -188,7 +196,8 @@ private:
 
     std::string SceneGraph() const {
         return CommandOutput("XDG_RUNTIME_DIR='" + m_runtimeDir.Path().string() + "' WAYLAND_DISPLAY=" + m_socket +
-                             " timeout 5 weston-debug scene-graph 2>/dev/null");
+                                 " weston-debug scene-graph 2>/dev/null",
+                             5000);
     }
 
     // Ended in the reverse order: weston, its directory, the X connection, the X server.

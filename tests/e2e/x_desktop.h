@@ -62,6 +62,7 @@ public:
     std::string Name() const override { return m_windowManager ? "openbox" : "x"; }
     e2e::Environment ClientEnvironment() const override;
     std::string XDisplay() const override { return DisplayName(); }
+    std::string SessionBusAddress() const override { return BusAddress(); }
     std::vector<Toplevel> Toplevels() override;
     void Click(Point at) override { m_x->Click(at); }
     void Activate(const Toplevel& window) override;

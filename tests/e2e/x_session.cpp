@@ -60,9 +60,11 @@ XSession::XSession(const std::string& display) {
     m_display = XOpenDisplay(display.c_str());
     if (!m_display)
         throw std::runtime_error("cannot open display " + display);
+    m_watch = std::make_unique<XServerWatch>(display);
 }
 
 XSession::~XSession() {
+    m_watch.reset();
     if (m_display)
         XCloseDisplay(m_display);
 }

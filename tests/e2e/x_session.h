@@ -7,6 +7,7 @@
 #include "process.h"
 #include "screen.h"
 #include "waiting.h"
+#include "x_server_watch.h"
 
 #include <X11/Xlib.h>
 
@@ -96,6 +97,8 @@ public:
 
 private:
     Display* m_display = nullptr;
+    // Ends the test, saying so, if the server stops answering (x_server_watch.h).
+    std::unique_ptr<XServerWatch> m_watch;
     long m_pings = 0;
 };
 
