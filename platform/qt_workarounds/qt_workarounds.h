@@ -36,5 +36,6 @@ void SwitchToUtf8AsQtWould();                // utf8_locale_announced.cpp
 void QuietTextInputLeavingAClosedWindow();   // text_input_leaving_a_closed_window.cpp
 void TakeConfiguredSizesWhileFixed();        // configured_size_bounded_by_the_limit.cpp
 void QuietConfiguresWithoutSize();           // fullscreen_configure_without_size.cpp
+void LeaveTheGpuUnprobed();                  // gpu_probed_for_the_first_window.cpp (Windows)
 
 } // namespace platform::qt_workarounds
