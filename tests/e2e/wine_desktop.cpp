@@ -79,9 +79,7 @@ public:
     // its own mapping of keys to its layout tables (X11DRV_InitKeyboard) cannot get a one-byte
     // character for a Cyrillic key from XkbTranslateKeySym and matches no key of the table, while
     // its layout detection, with another fallback, matches 46 of 51.
-    void SetKeyboardLayout(const std::string& layout) override {
-        SetKeymap(layout == "us" ? layout : layout + ",us");
-    }
+    void SetKeyboardLayout(const std::string& layout) override { SetKeymap(layout == "us" ? layout : layout + ",us"); }
     // Wine's loader runs the program in its own process: the process started is the Windows
     // program (its name is pondrigo.exe while it runs), and it ends when the program does, with
     // the program's exit code.
