@@ -16,8 +16,9 @@
 #   must open the options window; then the test profile and the few e2e tests that play the game
 #   on Xvfb (the options window, both modes with their boxes, the keys, no OpenGL driver mapped).
 # With --windows, `bash scripts/windows.sh` there in place of 3 to 5: the Windows game built with
-# that release's Qt (built from its source: 6.8 on Debian 13), its tests under Wine; the game and
-# the logs in build/check-release/RELEASE-windows/.
+# that release's Qt (built from its source: 6.8 on Debian 13), its tests and the Wine row of the
+# desktop table under Wine, its installer's check; the game and the logs in
+# build/check-release/RELEASE-windows/.
 # Runs as root; prints the package counts, the test summary and its time; a failure ends it with
 # the log's end. Commits only: uncommitted changes are not in the clone.
 # Usage: bash scripts/check-release.sh [--play | --newer-qt | --windows] RELEASE [COMMIT]
@@ -111,7 +112,7 @@ if [ "${1:-}" = --inside ]; then
     if [ "$play" = windows ]; then
         say "clean Debian $number root: $(in_clean_root "$root" dpkg-query -W | wc -l) packages; running bash scripts/windows.sh in /root/pondrigo"
         run "bash scripts/windows.sh" "$out/windows.log" 120 bash scripts/windows.sh
-        grep -E 'newly installed|^Qt .* for Windows|^Built |tests passed|passed under Wine' "$out/windows.log" | sed 's/^/           /' || true
+        grep -E 'newly installed|^Qt .* for Windows|^Built |tests passed|passed under Wine|passed the Wine row|installer passed' "$out/windows.log" | sed 's/^/           /' || true
         cp "$root/root/pondrigo/build/win64/windows/pondrigo.exe" "$out/"
         say "bash scripts/windows.sh passed on Debian $number"
         exit 0

@@ -58,7 +58,9 @@ export DISPLAY=:$(head -n 1 "$work/display")
 #     HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts: Wine writes them at each start;
 #   - the display adapter, under HKLM\System\CurrentControlSet\Control\Video and the display
 #     class {4D36E968-E325-11CE-BFC1-08002BE10318}: Wine registers it anew, with a new id and
-#     date, each time its desktop starts;
+#     date, each time its desktop starts (Wine 10 exports the control set as ControlSet001);
+#   - each processor's clock ("~MHz" under HKLM\Hardware\Description\System\CentralProcessor),
+#     which Wine 10 reads anew at each start;
 #   - the Temp folders, where Wine and NSIS put their scratch files.
 state() {
     local out=$1
@@ -69,8 +71,8 @@ state() {
         wine reg export "$hive" "$out.$hive.reg" /y >/dev/null 2>&1 || fail "reg export $hive failed"
         # reg export writes UTF-16; one key a paragraph, for comparing whole keys.
         iconv -f UTF-16LE -t UTF-8 "$out.$hive.reg" | tr -d '\r' |
-            awk -v RS= -v ORS='\n\n' '!/^\[(HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Control\\Session Manager\\Environment|HKEY_CURRENT_USER\\Volatile Environment|HKEY_CURRENT_USER\\Software\\Wine|HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts|HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Control\\Video|HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Control\\Class\\\{4D36E968-E325-11CE-BFC1-08002BE10318\})/' \
-            >"$out.$hive.txt"
+            awk -v RS= -v ORS='\n\n' '!/^\[(HKEY_LOCAL_MACHINE\\System\\(CurrentControlSet|ControlSet001)\\Control\\Session Manager\\Environment|HKEY_CURRENT_USER\\Volatile Environment|HKEY_CURRENT_USER\\Software\\Wine|HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts|HKEY_LOCAL_MACHINE\\System\\(CurrentControlSet|ControlSet001)\\Control\\Video|HKEY_LOCAL_MACHINE\\System\\(CurrentControlSet|ControlSet001)\\Control\\Class\\\{4D36E968-E325-11CE-BFC1-08002BE10318\})/' |
+            grep -v '^"~MHz"=' >"$out.$hive.txt"
     done
 }
 

@@ -9,7 +9,14 @@ endif()
 
 set(licences ${CMAKE_CURRENT_BINARY_DIR}/licences)
 execute_process(COMMAND dpkg-query -W -f=\${Version} qt6-base-dev OUTPUT_VARIABLE qt_debian_version COMMAND_ERROR_IS_FATAL ANY)
-file(READ /usr/share/doc/libqt6core6/copyright qt_copyright)
+# Qt's core library package: libqt6core6 on Debian 12, libqt6core6t64 from Debian 13 on (its
+# 64-bit time_t).
+file(GLOB qt_copyright_file /usr/share/doc/libqt6core6/copyright /usr/share/doc/libqt6core6t64/copyright)
+if(NOT qt_copyright_file)
+    message(FATAL_ERROR "Qt's copyright file is missing (/usr/share/doc/libqt6core6*/copyright, Debian package libqt6core6 or libqt6core6t64)")
+endif()
+list(GET qt_copyright_file 0 qt_copyright_file)
+file(READ ${qt_copyright_file} qt_copyright)
 file(WRITE ${licences}/Qt.txt
 "The game links Qt ${Qt6_VERSION} (its Core, Gui and Widgets modules and its Windows platform)
 statically, under the GNU Lesser General Public License version 3 (LGPL-3.txt, with GPL-3.txt).

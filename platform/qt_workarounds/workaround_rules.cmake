@@ -23,7 +23,7 @@ function(pondrigo_qt_checked release where)
 endfunction()
 
 function(pondrigo_qt_workaround name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "UNIT_TEST" "FAULT;BEFORE;AFTER;PROVED_BY;RACE;NAME;HANG_SAID;PRIVATE_CLASSES_OF"
+    cmake_parse_arguments(PARSE_ARGV 1 arg "UNIT_TEST;WINDOWS" "FAULT;BEFORE;AFTER;PROVED_BY;RACE;NAME;HANG_SAID;PRIVATE_CLASSES_OF"
         "QT;ON;ARGUMENTS;WITHOUT_IT;NEEDS")
     set(fault_in "workarounds.cmake, ${name}:")
     if(arg_UNPARSED_ARGUMENTS OR arg_KEYWORDS_MISSING_VALUES)
@@ -71,7 +71,7 @@ function(pondrigo_qt_workaround name)
     foreach(fact first last moment entry)
         set(qt_workaround_${name}_${fact} "${${fact}}" PARENT_SCOPE)
     endforeach()
-    foreach(fact PROVED_BY RACE NAME ON ARGUMENTS WITHOUT_IT HANG_SAID UNIT_TEST PRIVATE_CLASSES_OF NEEDS)
+    foreach(fact PROVED_BY RACE NAME ON ARGUMENTS WITHOUT_IT HANG_SAID UNIT_TEST WINDOWS PRIVATE_CLASSES_OF NEEDS)
         string(TOLOWER ${fact} key)
         set(qt_workaround_${name}_${key} "${arg_${fact}}" PARENT_SCOPE)
     endforeach()

@@ -40,9 +40,12 @@
 #     [NEEDS WHAT...])             what it needs built beside it: qt_wayland_client (Qt's Wayland
 #                                  client library, linked), xdg_shell (the xdg-shell protocol's
 #                                  client requests, generated)
+#     [WINDOWS]                    the fault is of Qt's Windows platform: the Windows build
+#                                  carries it, the Linux build does not (the others: the reverse)
 # A checked release after LAST has the fault mended; one before FIRST never had it. The entries
-# are called in the order told here, those BEFORE the application object first. Every fault here
-# is one of Qt's X11 and Wayland platforms: the Windows build carries none.
+# are called in the order told here, those BEFORE the application object first. A fault is one
+# of Qt's X11 and Wayland platforms unless told WINDOWS; the checked releases are Debian's, whose
+# own sources of Qt the Windows build is made from too.
 
 pondrigo_qt_checked(6.4.2 "Debian 12")
 pondrigo_qt_checked(6.8.2 "Debian 13")
@@ -112,3 +115,11 @@ pondrigo_qt_workaround(read_left_prepared_at_teardown
     QT 6.4 6.8
     AFTER EndWithoutWaylandTeardown
     RACE teardown_race NAME TheGameEndsWhenItsLastWindowHasClosed ON sway ARGUMENTS 20 HANG_SAID "lingered")
+
+# Under Wine, whose Direct3D runs on OpenGL, the probe maps Mesa into the game.
+pondrigo_qt_workaround(gpu_probed_for_the_first_window
+    FAULT "Windows: the graphics adapter probed through Direct3D 9 for the first window, which loads the graphics driver (under Wine, Mesa)"
+    QT 6.4 6.8
+    BEFORE LeaveTheGpuUnprobed
+    WINDOWS
+    PROVED_BY "`MapsNoOpenGlDriverAndWearsTheDesktopsFrame/wine`")

@@ -73,6 +73,17 @@ public:
     e2e::Environment ClientEnvironment() const override {
         return With(XDesktop::ClientEnvironment(), WineEnvironment(m_prefix));
     }
+    // A layout of another script than Latin goes with US English second, as a Russian or Greek
+    // desktop is set up on X; the first is the one in use, and its keys type its own letters.
+    // Windows gives a letter key of such a layout the virtual key of the US letter in its place
+    // (its Russian layout table does), and Wine (8.0 and 10.0) does so only where the X keymap
+    // has that Latin letter on the key. With Russian alone it gives the keys spare codes instead,
+    // though it names the layout Russian: Wine 8.0's WINEDEBUG=+key,+keyboard says "detected
+    // layout is "Russian keyboard layout (standard)"", then "keycode 55 => vkey 007E" (VK_F15 for
+    // V). In a UTF-8 locale its mapping of keys to its layout tables (X11DRV_InitKeyboard) gets
+    // no one-byte character for a Cyrillic key from XkbTranslateKeySym and matches no key of the
+    // table, while its layout detection, with another fallback, matches 46 of 51.
+    void SetKeyboardLayout(const std::string& layout) override { SetKeymap(layout == "us" ? layout : layout + ",us"); }
     // Wine's loader runs the program in its own process: the process started is the Windows
     // program (its name is pondrigo.exe while it runs), and it ends when the program does, with
     // the program's exit code.
