@@ -50,8 +50,10 @@ void Activated(QWindow* window) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
+    // Readied as the game readies its application, before and after it is made.
     platform::qt_workarounds::LeaveOut(e2e::RaceArguments(argc, argv).leftOut);
+    platform::PrepareBeforeApplication();
+    QApplication application(argc, argv);
     platform::PrepareApplication(application);
 
     platform::SystemClock clock;

@@ -37,9 +37,11 @@ protected:
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
+    // Readied as the game readies its application, before and after it is made.
     const e2e::RaceArguments arguments(argc, argv);
     platform::qt_workarounds::LeaveOut(arguments.leftOut);
+    platform::PrepareBeforeApplication();
+    QApplication application(argc, argv);
     platform::PrepareApplication(application);
     const int cycles = arguments.rest.empty() ? 400 : std::atoi(arguments.rest.front().c_str());
 
