@@ -30,7 +30,10 @@ inline std::string WaylandDebugStamp(std::int64_t microseconds) {
 
 inline std::string InOneForm(const std::string& line,
                              std::chrono::system_clock::time_point read = std::chrono::system_clock::now()) {
-    if (line.empty() || (line[0] != '[' && line[0] != '\x1b'))
+    // 1.21's lines, most of the log on Debian 12, go through as they are, at the cost of a look.
+    if (line.empty() || (line[0] != '[' && line[0] != '\x1b') ||
+        (line.find('#') == std::string::npos && line.find('{') == std::string::npos &&
+         line.find('\x1b') == std::string::npos && (line.size() < 4 || line[3] != ':')))
         return line;
     std::string text = line;
     if (text.find('\x1b') != std::string::npos) {
@@ -40,7 +43,7 @@ inline std::string InOneForm(const std::string& line,
     // 1.26's stamp and what may follow it: the thread, the queue.
     static const std::regex timeOfDay(R"(^\[(\d\d):(\d\d):(\d\d)\.(\d{6})\] (?:TID#\d+ )?(?:\{[^}]*\} )?)");
     std::smatch m;
-    if (std::regex_search(text, m, timeOfDay)) {
+    if (text.size() > 3 && text[3] == ':' && std::regex_search(text, m, timeOfDay, std::regex_constants::match_continuous)) {
         constexpr std::int64_t day = 86400;
         const std::int64_t readAt =
             std::chrono::duration_cast<std::chrono::seconds>(read.time_since_epoch()).count();
