@@ -45,8 +45,9 @@ e2e::Environment OnBus(const e2e::Desktop& desktop, const e2e::Bus& bus, bool tr
     return environment;
 }
 
-// The stamp libwayland puts on each line of a protocol trace: the wall clock's microseconds,
-// cut to 32 bits, printed in milliseconds.
+// The stamp libwayland 1.21 puts on each line of a protocol trace, and the rig's reader puts on a
+// later release's (wayland_debug_line.h): the wall clock's microseconds, cut to 32 bits, printed
+// in milliseconds.
 double TraceStampNow() {
     const auto us = std::chrono::duration_cast<std::chrono::microseconds>(
                         std::chrono::system_clock::now().time_since_epoch())

@@ -14,7 +14,8 @@
 #   `bash scripts/play.sh` there, with this machine's Xvfb as its display: it installs the play
 #   profile, builds the game, must say in one line that Qt is newer and build no workaround, and
 #   must open the options window; then the test profile and the few e2e tests that play the game
-#   on Xvfb (the options window, both modes with their boxes, the keys, no OpenGL driver mapped).
+#   on Xvfb and on sway (the options window, both modes with their boxes, the keys, no OpenGL
+#   driver mapped).
 # With --windows, `bash scripts/windows.sh` there in place of 3 to 5: the Windows game built with
 # that release's Qt (built from its source: 6.8 on Debian 13), its tests and the Wine row of the
 # desktop table under Wine, its installer's check; the game and the logs in
@@ -98,15 +99,15 @@ if [ "${1:-}" = --inside ]; then
         # The play, by the e2e rig's own tests.
         run "the test profile" "$out/install.log" 30 bash scripts/install-deps.sh test
         grep -E 'newly installed' "$out/install.log" | sed 's/^/           apt: /' || true
-        run "the e2e tests' build" "$out/build.log" 40 bash scripts/build.sh default pondrigo e2e_tests every_desktop_tests opengl_tests
+        run "the e2e tests' build" "$out/build.log" 40 bash scripts/build.sh default pondrigo every_desktop_tests opengl_tests
         say "built the game and its e2e tests"
-        # X only for now: on testing's libwayland (1.26) the rig no longer reads the game's
-        # Wayland debug log, and every Wayland row fails on that, not on the game.
-        tests='PlayingOnX\.OnePlayerComputerCarJumpsAbout$|OnEveryDesktop\.(TheOptionsWindowOpensAloneAtItsSizeWithItsFourCars|TheCarsMoveByTheirKeysUnderEachLayout)/x$|TheGame\.MapsNoOpenGlDriverAndWearsTheDesktopsFrame/x$'
+        # On Xvfb and on sway (headless, no X server: the cheapest compositor to start): the
+        # options window, either mode with its load boxes, the keys, no OpenGL driver mapped.
+        tests='OnEveryDesktop\.(TheOptionsWindowOpensAloneAtItsSizeWithItsFourCars|OnePlayerOpensAndTheComputerCarJumpsAbout|TheCarsMoveByTheirKeysUnderEachLayout)/(x|sway)$|TheGame\.MapsNoOpenGlDriverAndWearsTheDesktopsFrame/(x|sway)$'
         run "the e2e tests" "$out/e2e.log" 10 "export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=\$(mktemp -d) && ctest --preset default -R '$tests'"
         count=$(sed -n 's/.*tests passed, [0-9]* tests failed out of \([0-9]*\)$/\1/p' "$out/e2e.log")
-        [ "${count:-0}" -eq 4 ] || { cat "$out/e2e.log" >&2; fail "the e2e tests ran ${count:-no} tests, not the 4 chosen"; }
-        say "the e2e tests on Xvfb: $(grep -E '^[0-9]+% tests passed' "$out/e2e.log")"
+        [ "${count:-0}" -eq 8 ] || { cat "$out/e2e.log" >&2; fail "the e2e tests ran ${count:-no} tests, not the 8 chosen"; }
+        say "the e2e tests on Xvfb and sway: $(grep -E '^[0-9]+% tests passed' "$out/e2e.log")"
         exit 0
     fi
     if [ "$play" = windows ]; then

@@ -28,10 +28,12 @@ catalog=$root/out/usr/share/swcatalog/xml/pondrigo.xml.gz
 zcat "$catalog" > "$root/catalog.xml"
 fail=0
 grep -q "<id>$id</id>" "$root/catalog.xml" || { echo "the catalog does not list $id"; fail=1; }
-# The icon a software centre shows: the catalog's own copy at 64 and 128 pixels.
+# The icon a software centre shows: the catalog's own copy at 64 and 128 pixels, a PNG up to
+# AppStream 1.0 (Debian 12 and 13), a JPEG XL from 1.2 (Debian testing).
 for size in 64 128; do
-    grep -q "<icon type=\"cached\" width=\"$size\" height=\"$size\">$id.png</icon>" "$root/catalog.xml" &&
-        [ -f "$root/out/usr/share/swcatalog/icons/pondrigo/${size}x${size}/$id.png" ] ||
+    icon=$(grep -oE "<icon type=\"cached\" width=\"$size\" height=\"$size\">$id\.(png|jxl)</icon>" "$root/catalog.xml" |
+        sed 's/<[^>]*>//g' | head -n 1 || true)
+    [ -n "$icon" ] && [ -f "$root/out/usr/share/swcatalog/icons/pondrigo/${size}x${size}/$icon" ] ||
         { echo "the catalog has no $size-pixel icon for $id"; fail=1; }
 done
 if [ "$fail" != 0 ]; then

@@ -4,8 +4,10 @@
 // pixels) and what the game says to it.
 #include "game_on_a_desktop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 #include <linux/input-event-codes.h>
 #include <sys/wait.h>
@@ -36,6 +38,22 @@ TEST_P(OnEveryDesktop, TheOptionsWindowOpensAloneAtItsSizeWithItsFourCars) {
     if (m_wayland) {
         EXPECT_EQ(Log().toplevels.size(), 1u) << "windows the game made";
     }
+}
+
+// The one-player window, after its load boxes, with the player's car at its start; the
+// computer's car jumps about. On the real clock the calibration mostly measures 0 on a machine of
+// today; the tick runs all the same, and every tick jumps the computer car.
+TEST_P(OnEveryDesktop, OnePlayerOpensAndTheComputerCarJumpsAbout) {
+    ASSERT_NO_FATAL_FAILURE(OpenOnePlayer());
+    std::vector<Point> seen;
+    e2e::WaitUntil(
+        [&] {
+            if (const auto at = SpriteAt(GameTitle, green); at && std::find(seen.begin(), seen.end(), *at) == seen.end())
+                seen.push_back(*at);
+            return seen.size() >= 3;
+        },
+        10000);
+    EXPECT_GE(seen.size(), 3u) << "the computer car stood still";
 }
 
 // The eight keys under each layout in turn. Under ru the keys are the same physical keys, which

@@ -27,6 +27,7 @@
 
 #include <linux/input-event-codes.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <fstream>
@@ -63,10 +64,13 @@ std::vector<std::string> Fields(const std::string& line) {
     return fields;
 }
 
+// KWin 6.7 (Debian testing) places a window in fractions of a logical pixel where it centres
+// one ("377.3333333333333 311 311.99999999999994 213"): each taken to the nearest pixel.
 Area AreaFrom(const std::string& text) {
-    Area r;
-    std::istringstream(text) >> r.x >> r.y >> r.width >> r.height;
-    return r;
+    double x = 0, y = 0, width = 0, height = 0;
+    std::istringstream(text) >> x >> y >> width >> height;
+    return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), static_cast<int>(std::lround(width)),
+            static_cast<int>(std::lround(height))};
 }
 
 // A window picked by the id KWin gave it, for a script.

@@ -110,22 +110,6 @@ TEST_F(PlayingOnX, OnePlayerParkingRestartsTheRound) {
     EXPECT_TRUE(WaitForSpriteAt(form, Red(), start)) << "the player's car is back at its start";
 }
 
-TEST_F(PlayingOnX, OnePlayerComputerCarJumpsAbout) {
-    // On the real clock the calibration mostly measures 0 on a machine of today; the tick runs
-    // all the same, and every tick jumps the computer car.
-    const Window form = OpenWindow(e2e::OnePlayerButton, e2e::OnePlayerLoadMessages);
-    ASSERT_NE(form, 0u);
-    std::vector<Point> seen;
-    e2e::WaitUntil(
-        [&] {
-            if (const auto at = SpriteAt(form, Green()); at && std::find(seen.begin(), seen.end(), *at) == seen.end())
-                seen.push_back(*at);
-            return seen.size() >= 3;
-        },
-        10000);
-    EXPECT_GE(seen.size(), 3u) << "the computer car stood still";
-}
-
 TEST_F(PlayingOnX, TwoPlayerCrashShowsOneBoxHoweverLongItStaysOpen) {
     const Window form = OpenWindow(e2e::TwoPlayerButton, e2e::TwoPlayerLoadMessages);
     ASSERT_NE(form, 0u);

@@ -90,21 +90,25 @@ public:
     std::vector<Toplevel> Toplevels() override {
         const std::string text = SceneGraph();
         // The opaque region, where weston names one, is the client area: Qt's frame has
-        // rounded, see-through corners.
+        // rounded, see-through corners. weston 10 and 14 name a view's surface by its ID
+        // ("View 0 (role xdg_toplevel, PID 12459, surface ID 16, top-level window '...' of
+        // org.tarquel.pondrigo, 0x...)"); weston 16 (Debian testing) names the view alone
+        // ("View 3-1-1 (role xdg_toplevel, PID 20, 'top-level window '...' of org.tarquel.pondrigo')").
         static const std::regex view(
-            R"(surface ID (\d+), top-level window '([^\n]*)' of [^\n]*\n\s*position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)\n\s*\[(?:opaque: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\))?)");
+            R"((?:surface ID (\d+), |View ([\d-]+) \(role xdg_toplevel, PID \d+, ')top-level window '([^\n]*)' of [^\n]*\n\s*position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)\n\s*\[(?:opaque: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\))?)");
         std::vector<Toplevel> found;
         m_views.clear();
         for (std::sregex_iterator it(text.begin(), text.end(), view), end; it != end; ++it) {
             const auto& m = *it;
-            const Area surface{std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5]) - std::stoi(m[3]),
-                               std::stoi(m[6]) - std::stoi(m[4])};
+            const Area surface{std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[6]) - std::stoi(m[4]),
+                               std::stoi(m[7]) - std::stoi(m[5])};
             Area client = surface;
-            if (m[7].matched)
-                client = {std::stoi(m[7]), std::stoi(m[8]), std::stoi(m[9]) - std::stoi(m[7]),
-                          std::stoi(m[10]) - std::stoi(m[8])};
-            found.push_back({m[1], m[2], client});
-            m_views[m[1]] = surface;
+            if (m[8].matched)
+                client = {std::stoi(m[8]), std::stoi(m[9]), std::stoi(m[10]) - std::stoi(m[8]),
+                          std::stoi(m[11]) - std::stoi(m[9])};
+            const std::string id = m[1].matched ? m[1].str() : m[2].str();
+            found.push_back({id, m[3], client});
+            m_views[id] = surface;
         }
         return found;
     }

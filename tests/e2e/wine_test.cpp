@@ -1,7 +1,7 @@
 // What the Windows build does under Wine beyond what every desktop's suite plays (the options
-// window, the two-player keys under us and ru, the last close): the one-player mode, a crash and
-// its box, a parking, and the bounds, played as a player plays them, with nothing checked but
-// the windows on the desktop and the screen's pixels. The load boxes, the speed report among
+// window, the one-player mode and its computer car, the two-player keys under us and ru, the
+// last close): a crash and its box, a parking, and the bounds, played as a player plays them,
+// with nothing checked but the windows on the desktop and the screen's pixels. The load boxes, the speed report among
 // them, are answered on the way into either mode.
 #include "game_on_a_desktop.h"
 
@@ -32,19 +32,6 @@ protected:
     static constexpr Point RedStart{264, 168}, GreenStart{8, 8};
     static inline const e2e::Sprite redTop = e2e::TopRows(red, 12), greenTop = e2e::TopRows(green, 12);
 };
-
-TEST_P(UnderWine, OnePlayerOpensAndTheComputerCarJumpsAbout) {
-    ASSERT_NO_FATAL_FAILURE(OpenOnePlayer());
-    std::vector<Point> seen;
-    e2e::WaitUntil(
-        [&] {
-            if (const auto at = SpriteAt(GameTitle, green); at && std::find(seen.begin(), seen.end(), *at) == seen.end())
-                seen.push_back(*at);
-            return seen.size() >= 3;
-        },
-        10000);
-    EXPECT_GE(seen.size(), 3u) << "the computer car stood still";
-}
 
 TEST_P(UnderWine, OnePlayerParkingRestartsTheRound) {
     ASSERT_NO_FATAL_FAILURE(OpenOnePlayer());
