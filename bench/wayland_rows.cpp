@@ -267,7 +267,7 @@ bool AnswerBoxes(e2e::Desktop& desktop, int count, BoxLog& log, Evidence& eviden
     return true;
 }
 
-// The window of that title once the desktop shows it where it lists it: `sprite` drawn at
+// The window of that title once the desktop shows it where it lists it: the red car drawn at
 // `where` in it. sway lists a new window before it shows it: the window is placed, and given its
 // title bar, in a transaction that waits for the program's next commit (up to 200 ms, longer on
 // a loaded machine), and until then a click at the place listed meets no window and the place
@@ -475,7 +475,7 @@ std::vector<double> KeyToPixels(e2e::Desktop& desktop, const std::vector<std::st
 
 // CPU seconds over 10 s of a match with no keys, at the pace the game sets itself.
 double MatchCpuSeconds(e2e::Desktop& desktop, const std::vector<std::string>& game, bool twoPlayer,
-                       const e2e::Bus& bus) {
+                       const e2e::Bus& bus, std::string& failure) {
     double seconds = -1;
     Evidence evidence(desktop.Name() + (twoPlayer ? "-cpu-two-player" : "-cpu-one-player"));
     {
@@ -492,6 +492,9 @@ double MatchCpuSeconds(e2e::Desktop& desktop, const std::vector<std::string>& ga
             const double before = CpuSeconds(running.Pid());
             e2e::Sleep(10000);
             seconds = CpuSeconds(running.Pid()) - before;
+        } else {
+            failure = std::string(twoPlayer ? "the two-player" : "the one-player") + " window did not open (" +
+                      evidence.Keep(desktop, {errors.File()}) + ")";
         }
     }
     e2e::WaitUntil([&] { return desktop.Toplevels().empty(); }, 5000);
@@ -533,8 +536,14 @@ WaylandFigures MeasureOnWayland(const std::string& name, const std::vector<std::
         figures.keyToPixelsMs = KeyToPixels(*desktop, programs[0], bus, keyFailure);
         if (!keyFailure.empty())
             figures.failure += "key release to pixels: " + keyFailure + ". ";
-        figures.twoPlayerCpu = MatchCpuSeconds(*desktop, programs[0], true, bus);
-        figures.onePlayerCpu = MatchCpuSeconds(*desktop, programs[0], false, bus);
+        for (const bool twoPlayer : {true, false}) {
+            std::string cpuFailure;
+            (twoPlayer ? figures.twoPlayerCpu : figures.onePlayerCpu) =
+                MatchCpuSeconds(*desktop, programs[0], twoPlayer, bus, cpuFailure);
+            if (!cpuFailure.empty())
+                figures.failure += std::string(twoPlayer ? "CPU, two-player match: " : "CPU, one-player match: ") +
+                                   cpuFailure + ". ";
+        }
         {
             TaggedErrors fairErrors(name + ": CPU, idle", ProgramName(programs[1]));
             TaggedErrors bareErrors(name + ": CPU, idle", ProgramName(programs[2]));
