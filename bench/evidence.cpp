@@ -1,5 +1,6 @@
 #include "evidence.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <regex>
@@ -28,7 +29,9 @@ void WritePpm(const std::filesystem::path& file, const e2e::Shot& shot) {
 
 } // namespace
 
-Evidence::Evidence(std::string what) : m_what(std::move(what)) {}
+Evidence::Evidence(std::string what) : m_what(std::move(what)) {
+    std::replace(m_what.begin(), m_what.end(), ' ', '-');
+}
 
 void Evidence::Note(const std::string& step) {
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_start).count();

@@ -366,18 +366,27 @@ double GamePeakMib(e2e::Desktop& desktop, const std::vector<std::string>& game, 
     return mib;
 }
 
+// A floor with its windows open and its box, if it shows one, answered; -1 and why if not.
 double FloorPeakMib(e2e::Desktop& desktop, const std::vector<std::string>& floor, std::size_t windows,
-                    bool box, const e2e::Bus& bus, const std::string& step) {
+                    bool box, const e2e::Bus& bus, const std::string& step, std::string& failure) {
     double mib = -1;
-    Evidence evidence(desktop.Name() + "-floor-peak-" + step);
+    Evidence evidence(desktop.Name() + "-" + ProgramName(floor) + "-peak-" + step);
     {
         TaggedErrors errors(desktop.Name() + ": peak RSS " + step, ProgramName(floor));
         BoxLog log(desktop);
         e2e::Process running({floor, OnBus(desktop, bus), errors.File(), e2e::Logged::ErrorOnly});
-        if (e2e::WaitUntil([&] { return e2e::ToplevelsTitled(desktop, "Floor").size() == windows; }, 10000) &&
-            log.Shows("Floor", 5000) && (!box || AnswerBoxes(desktop, 1, log, evidence))) {
+        evidence.Note("started " + ProgramName(floor));
+        if (!e2e::WaitUntil([&] { return e2e::ToplevelsTitled(desktop, "Floor").size() == windows; }, 10000))
+            failure = "its " + std::to_string(windows) + " windows were not listed";
+        else if (!log.Shows("Floor", 5000))
+            failure = "its windows are not in the desktop's protocol log";
+        else if (box && !AnswerBoxes(desktop, 1, log, evidence))
+            failure = "its box was not answered";
+        if (failure.empty()) {
             e2e::Sleep(300);
             mib = PeakRssKib(running.Pid()) / 1024.0;
+        } else {
+            failure += " (" + evidence.Keep(desktop, {errors.File()}) + ")";
         }
     }
     e2e::WaitUntil([&] { return desktop.Toplevels().empty(); }, 5000);
@@ -529,8 +538,15 @@ WaylandFigures MeasureOnWayland(const std::string& name, const std::vector<std::
             figures.peakMib[0].push_back(GamePeakMib(*desktop, programs[0], bus, step, failure));
             if (!failure.empty())
                 figures.failure += "peak RSS, round " + std::to_string(round) + ": " + failure + ". ";
-            figures.peakMib[1].push_back(FloorPeakMib(*desktop, {programs[1][0], "memory"}, 3, true, bus, step));
-            figures.peakMib[2].push_back(FloorPeakMib(*desktop, programs[2], 1, false, bus, step));
+            for (const int which : {1, 2}) {
+                std::string floorFailure;
+                figures.peakMib[which].push_back(
+                    which == 1 ? FloorPeakMib(*desktop, {programs[1][0], "memory"}, 3, true, bus, step, floorFailure)
+                               : FloorPeakMib(*desktop, programs[2], 1, false, bus, step, floorFailure));
+                if (!floorFailure.empty())
+                    figures.failure += "peak RSS, round " + std::to_string(round) + ", " +
+                                       (which == 1 ? "the fair floor: " : "the bare window: ") + floorFailure + ". ";
+            }
         }
         std::string keyFailure;
         figures.keyToPixelsMs = KeyToPixels(*desktop, programs[0], bus, keyFailure);
