@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstring>
 #include <memory>
@@ -67,6 +69,7 @@ int main(int argc, char** argv) {
         window->show();
 
     std::unique_ptr<QMessageBox> box;
+    QTimer boxOnceShown;
     if (std::strcmp(mode, "memory") == 0) {
         // A box like the game's: its title, no icon, one OK button. It belongs to the window
         // shown last, which a desktop stacks it over: mutter 48 put the other windows, shown
@@ -75,7 +78,19 @@ int main(int argc, char** argv) {
                                             QMessageBox::NoButton, windows.back().get());
         box->setWindowModality(Qt::ApplicationModal);
         box->setDefaultButton(box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
-        box->show();
+        // Shown once the desktop shows its windows, as the game's boxes come after a click on a
+        // window on screen. Shown with them, on a quiet machine mutter 43 put the three windows
+        // and the box at one place, the first window over the box, where the click that turns
+        // to the box met the window instead: the box was never answered.
+        boxOnceShown.setInterval(10);
+        QObject::connect(&boxOnceShown, &QTimer::timeout, [&] {
+            for (const auto& window : windows)
+                if (!window->windowHandle() || !window->windowHandle()->isExposed())
+                    return;
+            boxOnceShown.stop();
+            box->show();
+        });
+        boxOnceShown.start();
     }
     return application.exec();
 }

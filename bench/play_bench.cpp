@@ -23,6 +23,7 @@
 // a program.
 // Run: build/default/bench/play_bench [rounds] [x11|wine|wayland|sway|weston|KWin|mutter]
 //      (41 rounds, X11, Wine, sway, KWin and mutter unless told; weston by name only)
+#include "evidence.h"
 #include "process_figures.h"
 #include "bus.h"
 #include "wayland_rows.h"
@@ -103,6 +104,13 @@ struct Program {
         line.push_back(argument);
         return line;
     }
+    // For the tag on its standard error: each word's file name ("wine pondrigo.exe").
+    std::string Name() const {
+        std::string name;
+        for (const std::string& word : command)
+            name += (name.empty() ? "" : " ") + std::filesystem::path(word).filename().string();
+        return name;
+    }
 };
 
 // The programs measured on one X server: the game and the floor (floor_window.cpp), each as
@@ -123,6 +131,7 @@ struct Session {
     const e2e::Bus& bus;
     int damageEvents;
     const Programs& programs;
+    std::string row; // "X11" or "Wine": the step's first word on a child's standard error
 };
 
 // Started as a desktop starts a program: on the session's bus and in its runtime directory.
@@ -144,7 +153,8 @@ Startup MeasureStartup(Session& s, const Program& program) {
     Window mapped = 0;
     const auto start = Clock::now();
     {
-        e2e::Process running({program.CommandLine(), OnBus(s)});
+        bench::TaggedErrors errors(s.row + ": start-up", program.Name());
+        e2e::Process running({program.CommandLine(), OnBus(s), errors.File(), e2e::Logged::ErrorOnly});
         while (result.frameMs < 0 && Ms(Clock::now() - start) < 10000) {
             if (!XPending(d)) {
                 pollfd fd{ConnectionNumber(d), POLLIN, 0};
@@ -188,7 +198,8 @@ Window OpenOnePlayer(Session& s, Window options) {
 
 // The game with both game windows open and their load messages answered.
 double GamePeakMib(Session& s) {
-    e2e::Process game({s.programs.game.CommandLine(), OnBus(s)});
+    bench::TaggedErrors errors(s.row + ": peak RSS", s.programs.game.Name());
+    e2e::Process game({s.programs.game.CommandLine(), OnBus(s), errors.File(), e2e::Logged::ErrorOnly});
     double mib = -1;
     const auto options = s.x.WaitForWindows(e2e::OptionsTitle, 1, 10000);
     if (!options.empty()) {
@@ -208,7 +219,8 @@ double GamePeakMib(Session& s) {
 }
 
 double FloorPeakMib(Session& s, const char* mode, std::size_t windows, bool box) {
-    e2e::Process floor({s.programs.floor.With(mode), OnBus(s)});
+    bench::TaggedErrors errors(s.row + ": peak RSS", s.programs.floor.Name() + " " + mode);
+    e2e::Process floor({s.programs.floor.With(mode), OnBus(s), errors.File(), e2e::Logged::ErrorOnly});
     if (s.x.WaitForWindows("Floor", windows, 10000).size() != windows)
         return -1;
     if (box && !e2e::AnswerTheBox(s.desktop))
@@ -224,7 +236,8 @@ bool CarAt(e2e::XSession& x, const e2e::Sprite& car, Point at) {
 // In the two-player window the red car steps left and right, one key release at a time.
 std::vector<double> KeyToPixels(Session& s) {
     const e2e::Sprite red = e2e::LoadSprite(std::string(PONDRIGO_SOURCE_DIR) + "/windows/pictures/red_car.gif");
-    e2e::Process game({s.programs.game.CommandLine(), OnBus(s)});
+    bench::TaggedErrors errors(s.row + ": key release to pixels", s.programs.game.Name());
+    e2e::Process game({s.programs.game.CommandLine(), OnBus(s), errors.File(), e2e::Logged::ErrorOnly});
     std::vector<double> times;
     const auto options = s.x.WaitForWindows(e2e::OptionsTitle, 1, 10000);
     if (options.empty())
@@ -255,7 +268,9 @@ std::vector<double> KeyToPixels(Session& s) {
 
 // CPU seconds over 10 s of a match with no keys, at the pace the game sets itself.
 double MatchCpuSeconds(Session& s, bool twoPlayer) {
-    e2e::Process game({s.programs.game.CommandLine(), OnBus(s)});
+    bench::TaggedErrors errors(s.row + (twoPlayer ? ": CPU, two-player match" : ": CPU, one-player match"),
+                               s.programs.game.Name());
+    e2e::Process game({s.programs.game.CommandLine(), OnBus(s), errors.File(), e2e::Logged::ErrorOnly});
     const auto options = s.x.WaitForWindows(e2e::OptionsTitle, 1, 10000);
     if (options.empty())
         return -1;
@@ -381,7 +396,7 @@ int RunOnX(e2e::XDesktop& desktop, const std::string& name, int rounds, const e2
         std::fprintf(stderr, "The X server has no DAMAGE extension\n");
         return 1;
     }
-    Session s{desktop, x, desktop.DisplayName(), bus, damageEvents, programs};
+    Session s{desktop, x, desktop.DisplayName(), bus, damageEvents, programs, name.empty() ? "X11" : name};
 
     const Program game = programs.game;
     const Program fair{programs.floor.With("start")};
@@ -433,8 +448,10 @@ int RunOnX(e2e::XDesktop& desktop, const std::string& name, int rounds, const e2
         x.WaitForWindows(e2e::OptionsTitle, 0, 3000);
         onePlayerCpu = MatchCpuSeconds(s, false);
         x.WaitForWindows(e2e::OptionsTitle, 0, 3000);
-        e2e::Process fairIdle({fair.CommandLine(), OnBus(s)});
-        e2e::Process bareIdle({bare.CommandLine(), OnBus(s)});
+        bench::TaggedErrors fairErrors(s.row + ": CPU, idle", fair.Name());
+        bench::TaggedErrors bareErrors(s.row + ": CPU, idle", bare.Name());
+        e2e::Process fairIdle({fair.CommandLine(), OnBus(s), fairErrors.File(), e2e::Logged::ErrorOnly});
+        e2e::Process bareIdle({bare.CommandLine(), OnBus(s), bareErrors.File(), e2e::Logged::ErrorOnly});
         x.WaitForWindows("Floor", 2, 10000);
         e2e::Sleep(300);
         const double fairBefore = bench::CpuSeconds(fairIdle.Pid());

@@ -1,5 +1,6 @@
 #include "wayland_rows.h"
 
+#include "evidence.h"
 #include "process_figures.h"
 
 #include "process.h"
@@ -63,6 +64,20 @@ double StampsApart(double from, double to) {
     return ms;
 }
 
+// A program as its errors are tagged: "pondrigo", "floor_window memory".
+std::string ProgramName(const std::vector<std::string>& program) {
+    std::string name = std::filesystem::path(program[0]).filename().string();
+    for (std::size_t i = 1; i < program.size(); ++i)
+        name += " " + program[i];
+    return name;
+}
+
+std::string Located(const e2e::Toplevel& window) {
+    return window.id + " \"" + window.title + "\" at " + std::to_string(window.client.x) + "," +
+           std::to_string(window.client.y) + " " + std::to_string(window.client.width) + "x" +
+           std::to_string(window.client.height);
+}
+
 // A program's own protocol trace (WAYLAND_DEBUG=client, its standard error), read as it grows.
 class ProtocolTrace : public e2e::LogFollower {
 public:
@@ -103,20 +118,20 @@ private:
 // window (sway maps a window with its first committed frame and says so at once), that moment;
 // elsewhere the program's own commit of its first buffer, from its protocol trace.
 double FirstFrameMs(e2e::Desktop& desktop, const std::vector<std::string>& program,
-                    const e2e::Bus& bus) {
+                    const e2e::Bus& bus, const std::string& step) {
     double ms = -1;
+    TaggedErrors errors(step, ProgramName(program));
     if (const auto maps = desktop.WatchMaps()) {
         const auto start = Clock::now();
-        e2e::Process running({program, OnBus(desktop, bus)});
+        e2e::Process running({program, OnBus(desktop, bus), errors.File(), e2e::Logged::ErrorOnly});
         if (maps->WaitForNewWindowOf(running.Pid(), 10000))
             ms = Ms(Clock::now() - start);
     } else {
-        const e2e::ScratchDirectory dir("bench-trace");
         {
-            ProtocolTrace trace(dir.Path() / "stderr");
+            ProtocolTrace trace(errors.File());
             FrameWatch frame;
             const double start = TraceStampNow();
-            e2e::Process running({program, OnBus(desktop, bus, true), dir.Path() / "stderr", e2e::Logged::ErrorOnly});
+            e2e::Process running({program, OnBus(desktop, bus, true), errors.File(), e2e::Logged::ErrorOnly});
             e2e::WaitUntil(
                 [&] {
                     for (const std::string& line : trace.NewLines())
@@ -228,12 +243,15 @@ private:
 // (sway on a loaded machine, mutter 48), so an Enter sent at once can reach the window behind it
 // or no window. As a player would, the bench presses Enter again while the same box stays, a
 // second apart, up to five times: the box then goes, or the figure is reported missing.
-bool AnswerBoxes(e2e::Desktop& desktop, int count, BoxLog& log) {
+bool AnswerBoxes(e2e::Desktop& desktop, int count, BoxLog& log, Evidence& evidence) {
     const int closedBefore = log.Closed();
     for (int i = 0; i < count; ++i) {
         const auto box = e2e::WaitForToplevel(desktop, e2e::BoxTitle, 10000);
-        if (!box)
+        if (!box) {
+            evidence.Note("box " + std::to_string(i + 1) + " of " + std::to_string(count) + " not seen in 10 s");
             return false;
+        }
+        evidence.Note("box " + std::to_string(i + 1) + " of " + std::to_string(count) + ": " + Located(*box));
         const auto gone = [&] {
             if (log.Counts())
                 return log.Closed() > closedBefore + i;
@@ -241,49 +259,97 @@ bool AnswerBoxes(e2e::Desktop& desktop, int count, BoxLog& log) {
             return now.empty() || now[0].id != box->id;
         };
         desktop.Activate(*box);
-        if (!e2e::AnswerBox(desktop, *box, gone, 1000, 5))
+        if (!e2e::AnswerBox(desktop, *box, gone, 1000, 5)) {
+            evidence.Note("box " + std::to_string(i + 1) + " still there after five presses of Enter");
             return false;
+        }
+        evidence.Note("box " + std::to_string(i + 1) + " answered");
     }
     return true;
 }
 
-void Click(e2e::Desktop& desktop, const e2e::Toplevel& window, e2e::Point at) {
+// The window of that title once the desktop shows it where it lists it: the red car drawn at
+// `where` in it. sway lists a new window before it shows it: the window is placed, and given its
+// title bar, in a transaction that waits for the program's next commit (up to 200 ms, longer on
+// a loaded machine), and until then a click at the place listed meets no window and the place
+// listed may still move by the title bar's height. The tests wait the same way (StartGame).
+std::optional<e2e::Toplevel> WaitUntilShown(e2e::Desktop& desktop, const std::string& title, e2e::Point where,
+                                            Evidence& evidence) {
+    static const e2e::Sprite red = e2e::LoadPicture("red_car.gif");
+    if (!e2e::WaitForToplevel(desktop, title, 10000)) {
+        evidence.Note("no window \"" + title + "\" in 10 s");
+        return std::nullopt;
+    }
+    if (!e2e::WaitForSpriteAt(desktop, title, red, where, 10000)) {
+        const auto window = e2e::WaitForToplevel(desktop, title, 0);
+        evidence.Note("the red car not shown at " + std::to_string(where.x) + "," + std::to_string(where.y) +
+                      " in " + (window ? Located(*window) : "\"" + title + "\", gone,") + " within 10 s");
+        return std::nullopt;
+    }
+    const auto window = e2e::WaitForToplevel(desktop, title, 0);
+    if (window)
+        evidence.Note("shown: " + Located(*window));
+    return window;
+}
+
+std::optional<e2e::Toplevel> WaitUntilOptionsShown(e2e::Desktop& desktop, Evidence& evidence) {
+    return WaitUntilShown(desktop, e2e::OptionsTitle, e2e::OptionsRedCar, evidence);
+}
+
+void Click(e2e::Desktop& desktop, const e2e::Toplevel& window, e2e::Point at, Evidence& evidence) {
     desktop.Activate(window);
-    desktop.Click({window.client.x + at.x, window.client.y + at.y});
+    const e2e::Point on{window.client.x + at.x, window.client.y + at.y};
+    evidence.Note("activated " + Located(window) + ", clicking at " + std::to_string(on.x) + "," +
+                  std::to_string(on.y));
+    desktop.Click(on);
 }
 
 // Opens a mode's window from the options window, its load boxes answered.
-bool OpenMode(e2e::Desktop& desktop, bool twoPlayer, BoxLog& log) {
-    const auto options = e2e::WaitForToplevel(desktop, e2e::OptionsTitle, 10000);
-    if (!options || !log.Shows(e2e::OptionsTitle, 5000))
+bool OpenMode(e2e::Desktop& desktop, bool twoPlayer, BoxLog& log, Evidence& evidence) {
+    const auto options = WaitUntilOptionsShown(desktop, evidence);
+    if (!options || !log.Shows(e2e::OptionsTitle, 5000)) {
+        evidence.Note("the options window did not open");
         return false;
-    Click(desktop, *options, twoPlayer ? e2e::TwoPlayerButton : e2e::OnePlayerButton);
-    return AnswerBoxes(desktop, twoPlayer ? e2e::TwoPlayerLoadMessages : e2e::OnePlayerLoadMessages, log) &&
-           e2e::WaitForToplevel(desktop, e2e::GameTitle, 10000).has_value();
+    }
+    Click(desktop, *options, twoPlayer ? e2e::TwoPlayerButton : e2e::OnePlayerButton, evidence);
+    if (!AnswerBoxes(desktop, twoPlayer ? e2e::TwoPlayerLoadMessages : e2e::OnePlayerLoadMessages, log, evidence))
+        return false;
+    const auto form = e2e::WaitForToplevel(desktop, e2e::GameTitle, 10000);
+    evidence.Note(form ? "game window " + Located(*form) : std::string("no game window in 10 s"));
+    return form.has_value();
 }
 
 // The game with both game windows open and their five load boxes answered; -1 and why if not.
 double GamePeakMib(e2e::Desktop& desktop, const std::vector<std::string>& game, const e2e::Bus& bus,
-                   std::string& failure) {
+                   const std::string& step, std::string& failure) {
     double mib = -1;
+    Evidence evidence(desktop.Name() + "-peak-" + step);
     {
+        TaggedErrors errors(desktop.Name() + ": peak RSS " + step, ProgramName(game));
         BoxLog log(desktop);
-        e2e::Process running({game, OnBus(desktop, bus)});
-        const auto options = e2e::WaitForToplevel(desktop, e2e::OptionsTitle, 10000);
+        e2e::Process running({game, OnBus(desktop, bus), errors.File(), e2e::Logged::ErrorOnly});
+        evidence.Note("started the game");
+        const auto options = WaitUntilOptionsShown(desktop, evidence);
         if (!options) {
-            failure = "the options window did not open";
+            failure = "the options window was not shown";
         } else if (!log.Shows(e2e::OptionsTitle, 5000)) {
             failure = "the options window is not in the desktop's protocol log";
         } else {
-            Click(desktop, *options, e2e::OnePlayerButton);
-            if (!AnswerBoxes(desktop, e2e::OnePlayerLoadMessages, log)) {
+            evidence.Note("options window " + Located(*options));
+            Click(desktop, *options, e2e::OnePlayerButton, evidence);
+            if (!AnswerBoxes(desktop, e2e::OnePlayerLoadMessages, log, evidence)) {
                 failure = "the one-player load boxes were not answered";
             } else if (!e2e::WaitForToplevel(desktop, e2e::GameTitle, 10000)) {
                 failure = "the one-player window did not open";
             } else {
-                // The one-player window may open over the options window; the click raises it again.
-                Click(desktop, *options, e2e::TwoPlayerButton);
-                if (!AnswerBoxes(desktop, e2e::TwoPlayerLoadMessages, log))
+                // The one-player window may open over the options window; the click raises it
+                // again. Where the options window is now is asked afresh.
+                const auto optionsNow = e2e::WaitForToplevel(desktop, e2e::OptionsTitle, 10000);
+                if (optionsNow)
+                    Click(desktop, *optionsNow, e2e::TwoPlayerButton, evidence);
+                if (!optionsNow)
+                    failure = "the options window went";
+                else if (!AnswerBoxes(desktop, e2e::TwoPlayerLoadMessages, log, evidence))
                     failure = "the two-player load boxes were not answered";
                 // Three windows: KWin tells apart two of one title by adding " <2>" to the second.
                 else if (!e2e::WaitUntil([&] { return desktop.Toplevels().size() == 3; }, 10000))
@@ -294,21 +360,34 @@ double GamePeakMib(e2e::Desktop& desktop, const std::vector<std::string>& game, 
                 }
             }
         }
+        if (!failure.empty())
+            failure += " (" + evidence.Keep(desktop, {errors.File()}) + ")";
     }
     e2e::WaitUntil([&] { return desktop.Toplevels().empty(); }, 5000);
     return mib;
 }
 
+// A floor with its windows open and its box, if it shows one, answered; -1 and why if not.
 double FloorPeakMib(e2e::Desktop& desktop, const std::vector<std::string>& floor, std::size_t windows,
-                    bool box, const e2e::Bus& bus) {
+                    bool box, const e2e::Bus& bus, const std::string& step, std::string& failure) {
     double mib = -1;
+    Evidence evidence(desktop.Name() + "-" + ProgramName(floor) + "-peak-" + step);
     {
+        TaggedErrors errors(desktop.Name() + ": peak RSS " + step, ProgramName(floor));
         BoxLog log(desktop);
-        e2e::Process running({floor, OnBus(desktop, bus)});
-        if (e2e::WaitUntil([&] { return e2e::ToplevelsTitled(desktop, "Floor").size() == windows; }, 10000) &&
-            log.Shows("Floor", 5000) && (!box || AnswerBoxes(desktop, 1, log))) {
+        e2e::Process running({floor, OnBus(desktop, bus), errors.File(), e2e::Logged::ErrorOnly});
+        evidence.Note("started " + ProgramName(floor));
+        if (!e2e::WaitUntil([&] { return e2e::ToplevelsTitled(desktop, "Floor").size() == windows; }, 10000))
+            failure = "its " + std::to_string(windows) + " windows were not listed";
+        else if (!log.Shows("Floor", 5000))
+            failure = "its windows are not in the desktop's protocol log";
+        else if (box && !AnswerBoxes(desktop, 1, log, evidence))
+            failure = "its box was not answered";
+        if (failure.empty()) {
             e2e::Sleep(300);
             mib = PeakRssKib(running.Pid()) / 1024.0;
+        } else {
+            failure += " (" + evidence.Keep(desktop, {errors.File()}) + ")";
         }
     }
     e2e::WaitUntil([&] { return desktop.Toplevels().empty(); }, 5000);
@@ -322,13 +401,14 @@ double FloorPeakMib(e2e::Desktop& desktop, const std::vector<std::string>& floor
 std::vector<double> KeyToPixels(e2e::Desktop& desktop, const std::vector<std::string>& game,
                                 const e2e::Bus& bus, std::string& failure) {
     std::vector<double> times;
+    Evidence evidence(desktop.Name() + "-keys");
     {
-        const e2e::ScratchDirectory dir("bench-keys");
-        const std::filesystem::path file = dir.Path() / "stderr";
+        TaggedErrors errors(desktop.Name() + ": key release to frame", ProgramName(game));
+        const std::filesystem::path& file = errors.File();
         e2e::Process running({game, OnBus(desktop, bus, true), file, e2e::Logged::ErrorOnly});
         ProtocolTrace trace(file);
         BoxLog log(desktop, file);
-        if (!OpenMode(desktop, true, log)) {
+        if (!OpenMode(desktop, true, log, evidence)) {
             failure = "the two-player window did not open";
         } else {
             // The game window's surface: the one whose toplevel took the game's title last.
@@ -346,10 +426,15 @@ std::vector<double> KeyToPixels(e2e::Desktop& desktop, const std::vector<std::st
                 else if (std::regex_search(line, m, title) && m[2] == e2e::GameTitle)
                     surface = surfaceOfToplevel[m[1]];
             }
-            const auto form = e2e::WaitForToplevel(desktop, e2e::GameTitle, 0);
-            if (surface.empty() || !form) {
+            // The red car at its start place, where the desktop shows the window.
+            constexpr e2e::Point redStart{264, 168};
+            const auto form = WaitUntilShown(desktop, e2e::GameTitle, redStart, evidence);
+            if (!form) {
+                failure = "the two-player window was not shown with the red car at its start place";
+            } else if (surface.empty()) {
                 failure = "the game window's surface was not found in its trace";
             } else {
+                evidence.Note("game window wl_surface@" + surface + ", " + Located(*form));
                 desktop.Activate(*form);
                 e2e::Sleep(300);
                 trace.NewLines();
@@ -381,20 +466,16 @@ std::vector<double> KeyToPixels(e2e::Desktop& desktop, const std::vector<std::st
                         times.push_back(StampsApart(released, *at));
                     e2e::Sleep(20);
                 }
-                // 50 steps, left and right in turn: the red car is back at its start place.
-                const e2e::Sprite red =
-                    e2e::LoadSprite(std::string(PONDRIGO_SOURCE_DIR) + "/windows/pictures/red_car.gif");
-                const e2e::Point at{form->client.x + 264, form->client.y + 168};
-                if (failure.empty() &&
-                    !e2e::WaitUntil(
-                        [&] {
-                            return e2e::FindSprite(desktop.Screenshot(), red, at.x, at.y, red.width, red.height)
-                                       .size() == 1;
-                        },
-                        5000))
+                evidence.Note("50 key releases sent and each followed by a frame");
+                // 50 steps, left and right in turn: the red car is back at its start place, in the
+                // window where the desktop lists it now.
+                static const e2e::Sprite red = e2e::LoadPicture("red_car.gif");
+                if (failure.empty() && !e2e::WaitForSpriteAt(desktop, e2e::GameTitle, red, redStart, 5000))
                     failure = "the red car is not back at its start place on the screen";
             }
         }
+        if (!failure.empty())
+            failure += " (" + evidence.Keep(desktop, {file}) + ")";
     }
     e2e::WaitUntil([&] { return desktop.Toplevels().empty(); }, 5000);
     if (!failure.empty())
@@ -404,20 +485,26 @@ std::vector<double> KeyToPixels(e2e::Desktop& desktop, const std::vector<std::st
 
 // CPU seconds over 10 s of a match with no keys, at the pace the game sets itself.
 double MatchCpuSeconds(e2e::Desktop& desktop, const std::vector<std::string>& game, bool twoPlayer,
-                       const e2e::Bus& bus) {
+                       const e2e::Bus& bus, std::string& failure) {
     double seconds = -1;
+    Evidence evidence(desktop.Name() + (twoPlayer ? "-cpu-two-player" : "-cpu-one-player"));
     {
+        TaggedErrors errors(desktop.Name() + (twoPlayer ? ": CPU, two-player match" : ": CPU, one-player match"),
+                            ProgramName(game));
         // weston's log only while the boxes are answered, off during the match.
         std::optional<BoxLog> log;
         log.emplace(desktop);
-        e2e::Process running({game, OnBus(desktop, bus)});
-        const bool open = OpenMode(desktop, twoPlayer, *log);
+        e2e::Process running({game, OnBus(desktop, bus), errors.File(), e2e::Logged::ErrorOnly});
+        const bool open = OpenMode(desktop, twoPlayer, *log, evidence);
         log.reset();
         if (open) {
             e2e::Sleep(300);
             const double before = CpuSeconds(running.Pid());
             e2e::Sleep(10000);
             seconds = CpuSeconds(running.Pid()) - before;
+        } else {
+            failure = std::string(twoPlayer ? "the two-player" : "the one-player") + " window did not open (" +
+                      evidence.Keep(desktop, {errors.File()}) + ")";
         }
     }
     e2e::WaitUntil([&] { return desktop.Toplevels().empty(); }, 5000);
@@ -439,29 +526,46 @@ WaylandFigures MeasureOnWayland(const std::string& name, const std::vector<std::
             desktop->WatchMaps() ? name + " maps the window" : std::string("the program commits its first buffer");
         // Each program's first start fills the disk cache: not counted.
         for (const auto& program : programs)
-            FirstFrameMs(*desktop, program, bus);
+            FirstFrameMs(*desktop, program, bus, name + ": first start");
         for (int round = 0; round < rounds; ++round)
             for (int i = 0; i < 3; ++i) {
                 const int which = round % 2 == 0 ? i : 2 - i;
-                figures.firstFrameMs[which].push_back(FirstFrameMs(*desktop, programs[which], bus));
+                figures.firstFrameMs[which].push_back(
+                    FirstFrameMs(*desktop, programs[which], bus, name + ": start-up round " + std::to_string(round)));
             }
         for (int round = 0; round < memoryRounds; ++round) {
             std::string failure;
-            figures.peakMib[0].push_back(GamePeakMib(*desktop, programs[0], bus, failure));
+            const std::string step = "round-" + std::to_string(round);
+            figures.peakMib[0].push_back(GamePeakMib(*desktop, programs[0], bus, step, failure));
             if (!failure.empty())
                 figures.failure += "peak RSS, round " + std::to_string(round) + ": " + failure + ". ";
-            figures.peakMib[1].push_back(FloorPeakMib(*desktop, {programs[1][0], "memory"}, 3, true, bus));
-            figures.peakMib[2].push_back(FloorPeakMib(*desktop, programs[2], 1, false, bus));
+            for (const int which : {1, 2}) {
+                std::string floorFailure;
+                figures.peakMib[which].push_back(
+                    which == 1 ? FloorPeakMib(*desktop, {programs[1][0], "memory"}, 3, true, bus, step, floorFailure)
+                               : FloorPeakMib(*desktop, programs[2], 1, false, bus, step, floorFailure));
+                if (!floorFailure.empty())
+                    figures.failure += "peak RSS, round " + std::to_string(round) + ", " +
+                                       (which == 1 ? "the fair floor: " : "the bare window: ") + floorFailure + ". ";
+            }
         }
         std::string keyFailure;
         figures.keyToPixelsMs = KeyToPixels(*desktop, programs[0], bus, keyFailure);
         if (!keyFailure.empty())
             figures.failure += "key release to pixels: " + keyFailure + ". ";
-        figures.twoPlayerCpu = MatchCpuSeconds(*desktop, programs[0], true, bus);
-        figures.onePlayerCpu = MatchCpuSeconds(*desktop, programs[0], false, bus);
+        for (const bool twoPlayer : {true, false}) {
+            std::string cpuFailure;
+            (twoPlayer ? figures.twoPlayerCpu : figures.onePlayerCpu) =
+                MatchCpuSeconds(*desktop, programs[0], twoPlayer, bus, cpuFailure);
+            if (!cpuFailure.empty())
+                figures.failure += std::string(twoPlayer ? "CPU, two-player match: " : "CPU, one-player match: ") +
+                                   cpuFailure + ". ";
+        }
         {
-            e2e::Process fair({programs[1], OnBus(*desktop, bus)});
-            e2e::Process bare({programs[2], OnBus(*desktop, bus)});
+            TaggedErrors fairErrors(name + ": CPU, idle", ProgramName(programs[1]));
+            TaggedErrors bareErrors(name + ": CPU, idle", ProgramName(programs[2]));
+            e2e::Process fair({programs[1], OnBus(*desktop, bus), fairErrors.File(), e2e::Logged::ErrorOnly});
+            e2e::Process bare({programs[2], OnBus(*desktop, bus), bareErrors.File(), e2e::Logged::ErrorOnly});
             if (e2e::WaitUntil([&] { return e2e::ToplevelsTitled(*desktop, "Floor").size() == 2; }, 10000)) {
                 e2e::Sleep(300);
                 const double fairBefore = CpuSeconds(fair.Pid()), bareBefore = CpuSeconds(bare.Pid());
