@@ -27,15 +27,9 @@ public:
     CageDesktop() {
         const fs::path& dir = m_scratch.Path();
         ReadWindowsFrom(dir / "cage.log");
-        fs::permissions(dir, fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
-        m_compositorDir = dir / "compositor";
-        m_clientDir = dir / "client";
-        fs::create_directory(m_compositorDir);
-        fs::create_directory(m_clientDir);
-        fs::permissions(m_compositorDir, fs::perms::owner_all);
-        fs::permissions(m_clientDir, fs::perms::owner_all);
-        if (chown(m_compositorDir.c_str(), Nobody, Nobody) != 0)
-            throw std::runtime_error("cannot hand cage's directory to nobody");
+        const CompositorDirectories directories = MakeCompositorDirectories(dir, Nobody);
+        m_compositorDir = directories.compositor;
+        m_clientDir = directories.client;
         const fs::path named = m_compositorDir / "socket";
         // The change of user clears the parent-death signal; setpriv sets it again for cage, and
         // for the stand-in, which cage does not end when it ends.

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include <sys/types.h>
+
 namespace e2e {
 
 // A fresh directory of the test's own, "pondrigo-<prefix>-XXXXXX" in the temporary directory,
@@ -20,5 +22,14 @@ public:
 private:
     std::filesystem::path m_path;
 };
+
+// A compositor run as another user and its clients, run as the test's own, each get a directory
+// of their own under `scratch`, which only its owner may enter: `scratch` is opened for passing
+// through, and the compositor's directory handed to `compositorUser`.
+struct CompositorDirectories {
+    std::filesystem::path compositor;
+    std::filesystem::path client;
+};
+CompositorDirectories MakeCompositorDirectories(const std::filesystem::path& scratch, uid_t compositorUser);
 
 } // namespace e2e

@@ -90,21 +90,16 @@ class SwayDesktop : public Desktop {
 public:
     SwayDesktop() {
         const fs::path& dir = m_scratch.Path();
-        fs::permissions(dir, fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
-        m_compositorDir = dir / "compositor";
-        m_clientDir = dir / "client";
-        fs::create_directory(m_compositorDir);
-        fs::create_directory(m_clientDir);
-        fs::permissions(m_compositorDir, fs::perms::owner_all);
-        fs::permissions(m_clientDir, fs::perms::owner_all);
+        const CompositorDirectories directories = MakeCompositorDirectories(dir, Nobody);
+        m_compositorDir = directories.compositor;
+        m_clientDir = directories.client;
         const fs::path config = m_compositorDir / "config";
         // No Xwayland: it would take the first free X display, which the X server tests use.
         std::ofstream(config) << "output HEADLESS-1 resolution " << ScreenWidth << "x" << ScreenHeight << "\n"
                               << "focus_follows_mouse no\n"
                               << "xwayland disable\n";
-        for (const fs::path& path : {m_compositorDir, config})
-            if (chown(path.c_str(), Nobody, Nobody) != 0)
-                throw std::runtime_error("cannot hand sway's directory to nobody");
+        if (chown(config.c_str(), Nobody, Nobody) != 0)
+            throw std::runtime_error("cannot hand sway's configuration to nobody");
 
         // The change of user clears the parent-death signal; setpriv sets it again for sway.
         m_sway = std::make_unique<Process>(Launch{
