@@ -186,9 +186,13 @@ TEST_F(AbusingOnX, TenThousandKeyReleasesLeaveTheGameAnsweringWithOneBoxAtATime)
         };
         EXPECT_TRUE(e2e::WaitUntil(
             [&] {
-                // Cars that the storm left on each other crash at the next tick, under a box.
-                if (!X().WindowsTitled(BoxTitle).empty() && !e2e::AnswerTheBox(*desktop))
+                // Cars that the storm left on each other crash at the next tick, under a box; once
+                // it is answered they go back to their start places, read at the next look, not
+                // from the picture drawn before.
+                if (!X().WindowsTitled(BoxTitle).empty()) {
+                    e2e::AnswerTheBox(*desktop);
                     return false;
+                }
                 red = SpriteAt(form, Red());
                 green = SpriteAt(form, Green());
                 return onField(red) && onField(green);
