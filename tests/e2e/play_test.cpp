@@ -78,7 +78,7 @@ TEST_F(PlayingOnX, EveryWindowNamesItsDesktopEntryInItsClass) {
 }
 
 TEST_F(PlayingOnX, OnePlayerParkingRestartsTheRound) {
-    const Window form = OpenWindow(e2e::OnePlayerButton, e2e::OnePlayerLoadMessages);
+    Window form = OpenWindow(e2e::OnePlayerButton, e2e::OnePlayerLoadMessages);
     ASSERT_NE(form, 0u);
     ExpectFixedFrame(form);
     // The player's car starts at 4000, 2500 twips (267, 167 pixels); the parking place is at
@@ -92,7 +92,18 @@ TEST_F(PlayingOnX, OnePlayerParkingRestartsTheRound) {
     // Up first, then left: the route on which the computer car, jumping along the bay's row,
     // meets the player least (see the parking pace benchmark), so that a loaded machine, where
     // more ticks pass during the drive, still parks within the rounds.
-    for (int round = 0; round < 20 && !parked; ++round) {
+    // The tick is what the window measured as it loaded, from two readings of the clock, seconds
+    // since midnight in single precision, whose steps are coarse late in the day (3.9 ms from
+    // 09:06): a load may take a tick at which the computer car meets the player round after
+    // round. Then the window is closed and loaded again, with a tick measured anew: three loads.
+    for (int round = 0; round < 60 && !parked; ++round) {
+        if (round > 0 && round % 20 == 0) {
+            X().RequestClose(form);
+            ASSERT_TRUE(e2e::WaitUntil([&] { return X().WindowsTitled(GameTitle).empty(); }, 10000))
+                << "the one-player window did not close";
+            form = OpenWindow(e2e::OnePlayerButton, e2e::OnePlayerLoadMessages);
+            ASSERT_NE(form, 0u);
+        }
         ASSERT_TRUE(WaitForSpriteAt(form, Red(), start)) << "round " << round << " starts elsewhere";
         X().Focus(form);
         X().Tap(XK_Up, 23);
@@ -106,7 +117,7 @@ TEST_F(PlayingOnX, OnePlayerParkingRestartsTheRound) {
         }
         AnswerBox();
     }
-    ASSERT_TRUE(parked) << "no round of twenty ended in a parking";
+    ASSERT_TRUE(parked) << "no round of twenty ended in a parking, in each of three loads of the window";
     EXPECT_TRUE(WaitForSpriteAt(form, Red(), start)) << "the player's car is back at its start";
 }
 
