@@ -57,14 +57,14 @@ pondrigo_qt_workaround(focus_on_a_closed_window
     AFTER KeepFocusOffClosedWindows
     RACE closed_window_race NAME AClosedGameWindowLeavesNoFocusBehindForTheNextClick ON sway KWin)
 
-# The race on KWin, which confirms each frame at once: some hides land as a frame is confirmed
-# within a few hundred cycles on Qt 6.4; 2000 for a run that must show the fault.
+# The race on KWin, which confirms each frame at once: every hide is aimed at a frame being
+# confirmed, so Qt 6.4 dies in the first cycle without the workaround; 200 aimed hides with it.
 pondrigo_qt_workaround(frame_callback_destroyed_twice
     FAULT "a frame's callback destroyed on two threads"
     QT 6.4
     AFTER FinishFramesBeforeHiding
     RACE frame_callback_race NAME AWindowHiddenAsItsFrameIsConfirmedLeavesTheGameRunning ON KWin
-        ARGUMENTS 400 WITHOUT_IT 2000
+        ARGUMENTS 200
     PRIVATE_CLASSES_OF 6.4.2
     NEEDS qt_wayland_client)
 
