@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <wayland-client.h>
@@ -52,17 +53,25 @@ ProxyDestroyer LibwaylandsProxyDestroy() {
     return destroy;
 }
 
-// Draws a new frame as soon as the last is drawn, so that a frame callback is nearly always on
-// its way.
+// Draws a new frame every few milliseconds, more often than any compositor shows one, so that a
+// frame callback is nearly always on its way. Not from its own paint: Qt 6.8 commits every such
+// frame at once, tens of thousands a second, and KWin, copying each, falls seconds behind with
+// its word that a frame is on screen.
 class EverDrawingWindow final : public QWidget {
 public:
     int frames = 0;
 
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter(this).fillRect(rect(), ++frames % 2 ? Qt::red : Qt::green);
-        update();
+    EverDrawingWindow() {
+        connect(&m_nextFrame, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+        m_nextFrame.start(FrameEveryMs);
     }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), ++frames % 2 ? Qt::red : Qt::green); }
+
+private:
+    static constexpr int FrameEveryMs = 4;
+    QTimer m_nextFrame;
 };
 
 // Hides the window once Qt's frame thread is held taking in a frame's word; false if no frame
