@@ -37,8 +37,10 @@ std::vector<std::string> Threads(int pid) {
 // minute, or what gdb said by then. A desktop that forbids tracing another user's or a sibling's
 // process (Yama's ptrace_scope) gets gdb's word for it instead.
 std::string Backtraces(int pid) {
+    // gdb's own minute, and time beyond it for what it said to come through.
     return CommandOutput("DEBUGINFOD_URLS= timeout 60 gdb -nx -batch -iex 'set debuginfod enabled off' -p " +
-                         std::to_string(pid) + " -ex 'thread apply all bt' 2>&1 | grep -v '^\\[New LWP'");
+                             std::to_string(pid) + " -ex 'thread apply all bt' 2>&1 | grep -v '^\\[New LWP'",
+                         70000);
 }
 
 } // namespace
